@@ -1,0 +1,107 @@
+#include "Timer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Starts a timer as if it had been started the given milliseconds ago.
+Timer startedAgo(Uint32 ms, int mode)
+{
+    Timer t;
+    t.setMode(mode);
+    t.start();
+    t.startTicks -= ms;
+    return t;
+}
+
+TEST(Timer, NewTimerCountsMillisecondsAndReadsZero)
+{
+    Timer t;
+    EXPECT_EQ(t.mode, MILLI_SECONDS);
+    EXPECT_FLOAT_EQ(t.scaler, 1.0f);
+    EXPECT_FALSE(t.started);
+    EXPECT_FALSE(t.paused);
+    EXPECT_EQ(t.getTicks(), 0u);
+    EXPECT_EQ(t.getScaledTicks(), 0);
+}
+
+TEST(Timer, ScalerTable)
+{
+    Timer t;
+    struct Case { int mode; float scaler; };
+    const Case cases[] = {
+        {SECONDS, 1000.0f}, {MINUTES, 60000.0f}, {HOURS, 3600000.0f}, {CUSTOM, 1000.0f},
+        {DECI_SECONDS, 100.0f}, {FPS15, 66.666664f}, {FPS30, 33.333332f}, {FPS50, 20.0f},
+        {FPS60, 16.666666f}, {CENTI_SECONDS, 10.0f}, {MILLI_SECONDS, 1.0f}, {7, 1000.0f}, {0, 1000.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.calcScaler(c.mode), c.scaler) << c.mode;
+}
+
+TEST(Timer, WholeUnitsOnly)
+{
+    EXPECT_EQ(startedAgo(33, FPS60).getScaledTicks(), 1);
+    EXPECT_EQ(startedAgo(34, FPS60).getScaledTicks(), 2);
+    EXPECT_EQ(startedAgo(200, FPS15).getScaledTicks(), 3);
+    EXPECT_EQ(startedAgo(1999, SECONDS).getScaledTicks(), 1);
+}
+
+TEST(Timer, CustomScalerAndInvalidScalers)
+{
+    Timer t = startedAgo(120, CUSTOM);
+    EXPECT_EQ(t.getScaledTicks(), 0); // CUSTOM without a period counts seconds
+    t.setScaler(50.0f);
+    EXPECT_EQ(t.mode, CUSTOM);
+    EXPECT_EQ(t.getScaledTicks(), 2);
+    t.setScaler(0.0f);
+    t.setScaler(-3.0f);
+    EXPECT_FLOAT_EQ(t.scaler, 50.0f);
+}
+
+TEST(Timer, PauseFreezesAndUnpauseSkipsThePausedTime)
+{
+    Timer t = startedAgo(500, MILLI_SECONDS);
+    t.pause();
+    const Uint32 frozen = t.getTicks();
+    EXPECT_GE(frozen, 500u);
+    SDL_Delay(20);
+    EXPECT_EQ(t.getTicks(), frozen);
+    t.unpause();
+    EXPECT_EQ(t.pausedTicks, 0u);
+    EXPECT_GE(t.getTicks(), frozen);
+    EXPECT_LT(t.getTicks(), frozen + 15);
+}
+
+TEST(Timer, PauseAndUnpauseOutOfTurnChangeNothing)
+{
+    Timer stopped;
+    stopped.pause();
+    EXPECT_FALSE(stopped.paused);
+    Timer running = startedAgo(100, MILLI_SECONDS);
+    const Uint32 start = running.startTicks;
+    running.unpause();
+    EXPECT_EQ(running.startTicks, start);
+    EXPECT_FALSE(running.paused);
+}
+
+TEST(Timer, StopReadsZeroAndStartCountsAgain)
+{
+    Timer t = startedAgo(300, MILLI_SECONDS);
+    t.stop();
+    EXPECT_EQ(t.getTicks(), 0u);
+    t.start();
+    EXPECT_LT(t.getTicks(), 50u);
+}
+
+TEST(Timer, StartOnAPausedTimerRunsFromZero)
+{
+    Timer t = startedAgo(300, MILLI_SECONDS);
+    t.pause();
+    t.start();
+    EXPECT_FALSE(t.paused);
+    EXPECT_TRUE(t.started);
+    EXPECT_LT(t.getTicks(), 50u);
+}
+
+} // namespace
