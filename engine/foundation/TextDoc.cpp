@@ -1,0 +1,103 @@
+#include "TextDoc.h"
+
+#include "ErrorCodes.h"
+#include "ErrorHandler.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+TextDoc::TextDoc()
+{
+}
+
+int TextDoc::load(CRstring fileName)
+{
+    // A directory opens as a stream on this platform but cannot be read.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(fileName, ignored))
+        return FILE_NOT_FOUND;
+    std::ifstream in(fileName.c_str());
+    if (!in.is_open())
+        return FILE_NOT_FOUND;
+
+    lines.clear();
+    std::string line;
+    while (in.good())
+    {
+        std::getline(in, line);
+        // Files written with CR LF line ends read like those with LF alone.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line += "\n";
+        // The first empty line (or the end of the file) ends the document.
+        if (line == "\n")
+            break;
+        lines.push_back(line);
+    }
+    return NO_ERRORS;
+}
+
+int TextDoc::save(CRstring fileName) const
+{
+    std::ofstream out(fileName.c_str(), std::ios::out | std::ios::trunc);
+    if (!out.is_open())
+        return UNABLE_TO_SAVE_FILE;
+
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        if (i > 0)
+            out << '\n';
+        out.write(lines[i].data(), static_cast<std::streamsize>(lines[i].size()));
+    }
+    // A full disk shows up only when the buffer is flushed: report it rather
+    // than claim the file was saved.
+    out.close();
+    return out.fail() ? UNABLE_TO_SAVE_FILE : NO_ERRORS;
+}
+
+std::string TextDoc::getLine(const int& index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= lines.size())
+        return ErrorHandler("Vantor says: ", false).getErrorString(INDEX_OUT_OF_BOUNDS);
+    return lines[index];
+}
+
+void TextDoc::setLine(const int& index, CRstring text)
+{
+    if (index < 0 || static_cast<size_t>(index) >= lines.size())
+        return;
+    lines[index] = text;
+}
+
+int TextDoc::setLines(const std::vector<std::string>& newLines)
+{
+    lines = newLines;
+    return NO_ERRORS;
+}
+
+void TextDoc::append(CRstring text)
+{
+    lines.push_back(text);
+}
+
+void TextDoc::clear()
+{
+    lines.clear();
+}
+
+int TextDoc::search(CRstring text) const
+{
+    for (size_t i = lines.size(); i > 0; --i)
+    {
+        if (lines[i - 1].find(text) != std::string::npos)
+            return static_cast<int>(i - 1);
+    }
+    return -1;
+}
+
+void TextDoc::dump() const
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        std::cout << "L:" << i << " " << lines[i] << std::endl;
+}
