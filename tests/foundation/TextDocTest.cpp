@@ -76,7 +76,9 @@ TEST(TextDoc, SaveFailuresReportThree)
     EXPECT_EQ(doc.save(dir.file("no/such/dir.txt")), UNABLE_TO_SAVE_FILE);
     // A device that is always full: the write error must not pass as success.
     if (std::filesystem::is_character_file("/dev/full"))
+    {
         EXPECT_EQ(doc.save("/dev/full"), UNABLE_TO_SAVE_FILE);
+    }
 }
 
 TEST(TextDoc, GetLineOutOfRangeGivesTheIndexErrorLine)
