@@ -1,5 +1,8 @@
 #include "GFX.h"
 
+#include "Random.h"
+#include "StringUtility.h"
+
 #include <iostream>
 #include <vector>
 
@@ -232,6 +235,26 @@ SDL_Surface* cropSurface(SDL_Surface* src, SDL_Rect* area)
     return copy;
 }
 
+void renderNoise(SDL_Surface* dst, const int& x1, const int& y1, const int& x2, const int& y2, const int& step,
+                 const int& border)
+{
+    if (dst == nullptr)
+        return;
+    // The global limits stay at 0..2 afterwards; other users of the
+    // argument-less draws set their own.
+    Random::setLimits(0, 2);
+    const Colour greys[3] = {Colour(0, 0, 0, 255), Colour(64, 64, 64, 255), Colour(128, 128, 128, 255)};
+    visitArea(x1, y1, x2, y2, step, border, 1, [&](const int& x, const int& y) {
+        const int shade = Random::nextInt();
+        setPixel(dst, x, y, greys[shade >= 0 && shade <= 2 ? shade : 0]);
+    });
+}
+
+void renderNoise(const int& x1, const int& y1, const int& x2, const int& y2, const int& step, const int& border)
+{
+    renderNoise(getVideoSurface(), x1, y1, x2, y2, step, border);
+}
+
 void renderPattern(SDL_Surface* dst, const int& x1, const int& y1, const int& x2, const int& y2, const int& border,
                    Colour& c)
 {
@@ -306,7 +329,7 @@ void showVideoInfo()
         return;
     }
     std::cout << "Screen Info" << std::endl;
-    std::cout << screen->w << "x" << screen->h << " " << static_cast<int>(screen->format->BitsPerPixel) << "BPP"
-              << std::endl;
+    std::cout << StringUtility::intToString(screen->w) << "x" << StringUtility::intToString(screen->h) << " "
+              << StringUtility::intToString(screen->format->BitsPerPixel) << "BPP" << std::endl;
 }
 } // namespace GFX

@@ -1,4 +1,5 @@
 #include "GFX.h"
+#include "Random.h"
 
 #include "StdoutCapture.h"
 #include "VideoFixture.h"
@@ -273,6 +274,49 @@ TEST_F(GFXScreen, PatternBorderLeavesTheMiddle)
     EXPECT_NE(pixelRgb(screen, 9, 9), (Rgb{0, 0, 0}));
     EXPECT_EQ(pixelRgb(screen, 5, 5), (Rgb{0, 0, 0}));
     EXPECT_EQ(pixelRgb(screen, 2, 7), (Rgb{0, 0, 0}));
+}
+
+TEST_F(GFXScreen, NoiseIsGreyAndLeavesTheLimitsAtZeroToTwo)
+{
+    fill(255, 0, 0);
+    Random::setSeed(7);
+    GFX::renderNoise(screen, 0, 0, 8, 8, 1, -1);
+    for (int y = 0; y < 8; ++y)
+    {
+        for (int x = 0; x < 8; ++x)
+        {
+            const Rgb p = pixelRgb(screen, x, y);
+            EXPECT_TRUE(p == (Rgb{0, 0, 0}) || p == (Rgb{64, 64, 64}) || p == (Rgb{128, 128, 128})) << p;
+        }
+    }
+    EXPECT_EQ(pixelRgb(screen, 8, 0), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelRgb(screen, 0, 8), (Rgb{255, 0, 0}));
+    for (int i = 0; i < 200; ++i)
+    {
+        const int v = Random::nextInt();
+        EXPECT_TRUE(v >= 0 && v <= 2) << v;
+    }
+}
+
+TEST_F(GFXScreen, NoiseStepsAndBorder)
+{
+    fill(255, 0, 0);
+    GFX::renderNoise(20, 0, 30, 10, 3, -1);
+    // Columns 29, 26, 23, 20 and rows 9, 6, 3, 0 only.
+    EXPECT_NE(pixelRgb(screen, 29, 9), (Rgb{255, 0, 0}));
+    EXPECT_NE(pixelRgb(screen, 20, 0), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelRgb(screen, 28, 9), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelRgb(screen, 29, 8), (Rgb{255, 0, 0}));
+
+    fill(255, 0, 0);
+    GFX::renderNoise(screen, 0, 0, 10, 10, 1, 1);
+    EXPECT_NE(pixelRgb(screen, 0, 5), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelRgb(screen, 5, 5), (Rgb{255, 0, 0}));
+
+    // A step that would never advance draws nothing instead of hanging.
+    fill(255, 0, 0);
+    GFX::renderNoise(screen, 0, 0, 4, 4, 0, -1);
+    EXPECT_EQ(pixelRgb(screen, 3, 3), (Rgb{255, 0, 0}));
 }
 
 TEST_F(GFXScreen, VideoInfoNamesSizeAndDepth)
