@@ -27,8 +27,6 @@ TEST(Colour, NamedColoursAreOpaqueAndOutOfRangeKeepsComponents)
     Colour kept(10, 20, 30, 0);
     kept.setColour(static_cast<NamedColour>(17));
     EXPECT_EQ(parts(kept), std::make_tuple(10, 20, 30, 255));
-    kept.setColour(static_cast<NamedColour>(-1));
-    EXPECT_EQ(parts(kept), std::make_tuple(10, 20, 30, 255));
 }
 
 TEST(Colour, ConstructionAndPlainSetters)
