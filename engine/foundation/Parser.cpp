@@ -1,0 +1,377 @@
+// The INI library is header-only; its implementation is compiled here, once.
+#define SI_IMPLEMENTATION
+#include "Parser.h"
+
+#include "ErrorCodes.h"
+#include "StringUtility.h"
+
+namespace {
+
+// A table may not ask for more arguments of one kind than this: a huge count
+// would make every command of a list allocate that many parameters.
+const int MAX_ARGUMENT_COUNT = 64;
+
+// Every argument that remains on the line.
+const int ALL_REMAINING = -1;
+
+const char* const CONFIG_HEADER[] = {
+    ";   Parser configuration File.",
+    ";   Saved by Vantor Parser::saveParserConfigFile(CRstring fileName)"};
+const char* const LIST_HEADER[] = {
+    ";   Parser command list File.",
+    ";   Saved by Vantor Parser::saveCommandList(CRstring fileName)"};
+
+bool isComment(CRstring line)
+{
+    return !line.empty() && line[0] == ';';
+}
+
+// Takes the next argument off the argument text.
+std::string nextArgument(std::string& rest)
+{
+    const std::string argument = Parser::getToken(rest);
+    rest = Parser::afterToken(rest);
+    return argument;
+}
+
+// Reads the arguments of one kind: count of them, or all that remain for -1,
+// or none for any other negative count. Missing arguments read as empty text.
+template <typename Store>
+void readArguments(const int& count, std::string& rest, std::vector<CommandParam>& params, Store store)
+{
+    for (int i = 0; count == ALL_REMAINING ? !rest.empty() : i < count; ++i)
+    {
+        CommandParam param;
+        store(param, nextArgument(rest));
+        params.push_back(param);
+    }
+}
+
+// Text from just after position start up to and including the next ";", or
+// to the end when no ";" follows.
+std::string upToSemicolon(CRstring text, size_t start)
+{
+    const size_t end = text.find(';', start + 1);
+    if (end == std::string::npos)
+        return text.substr(start + 1);
+    return text.substr(start + 1, end - start);
+}
+
+// A string argument holding one of these cannot be written back into a
+// command list without changing what the line means when it is read again.
+bool writableArgument(CRstring text)
+{
+    return text.find_first_of(",;:\r\n") == std::string::npos;
+}
+
+} // namespace
+
+Parser::Parser() : ini(new CSimpleIniA(false, false, false))
+{
+}
+
+Parser::~Parser()
+{
+}
+
+int Parser::loadParserConfigFile(const std::string& fileName)
+{
+    const int result = doc.load(fileName);
+    if (result != NO_ERRORS)
+        return result;
+    return readCommandTable();
+}
+
+int Parser::loadParserConfigFile(const std::vector<std::string>& lines)
+{
+    doc.setLines(lines);
+    return readCommandTable();
+}
+
+int Parser::readCommandTable()
+{
+    commandTable.clear();
+    for (const std::string& line : doc.lines)
+    {
+        if (isComment(line))
+            continue;
+        if (line.find(':') != std::string::npos)
+        {
+            CommandDef def;
+            def.name = beforeColon(line);
+            if (def.name.empty())
+                return PARSE_ERROR;
+            std::string rest = afterColon(line);
+            def.numStrings = StringUtility::stringToInt(nextArgument(rest));
+            def.numFloats = StringUtility::stringToInt(nextArgument(rest));
+            if (def.numStrings > MAX_ARGUMENT_COUNT || def.numFloats > MAX_ARGUMENT_COUNT)
+                return PARSE_ERROR;
+            def.id = static_cast<int>(commandTable.size());
+            commandTable.push_back(def);
+        }
+        else if (line.find(';') == std::string::npos)
+        {
+            return PARSE_ERROR;
+        }
+    }
+    return NO_ERRORS;
+}
+
+int Parser::loadCommandList(const std::string& fileName)
+{
+    if (commandTable.empty())
+        return PARSE_ERROR;
+    const int result = doc.load(fileName);
+    if (result != NO_ERRORS)
+        return result;
+    return readCommandList();
+}
+
+int Parser::loadCommandList(const std::vector<std::string>& lines)
+{
+    if (commandTable.empty())
+        return PARSE_ERROR;
+    doc.setLines(lines);
+    return readCommandList();
+}
+
+int Parser::readCommandList()
+{
+    for (const std::string& line : doc.lines)
+    {
+        if (isComment(line))
+            continue;
+        if (countColons(line) != 1)
+            return PARSE_ERROR;
+        const CommandDef* def = findDefinition(beforeColon(line));
+        if (def == nullptr)
+            return PARSE_ERROR;
+
+        Command command;
+        command.type = def->id;
+        std::string rest = afterColon(line);
+        readArguments(def->numStrings, rest, command.params,
+                      [](CommandParam& p, CRstring text) { p.setString(text); });
+        readArguments(def->numFloats, rest, command.params,
+                      [](CommandParam& p, CRstring text) { p.setFloat(StringUtility::stringToFloat(text)); });
+        commands.push_back(command);
+    }
+    return NO_ERRORS;
+}
+
+const CommandDef* Parser::findDefinition(CRstring name) const
+{
+    // An empty name never matches, as no definition may have one.
+    for (const CommandDef& def : commandTable)
+    {
+        if (def.name == name)
+            return &def;
+    }
+    return nullptr;
+}
+
+const CommandDef* Parser::findDefinition(const int& id) const
+{
+    for (const CommandDef& def : commandTable)
+    {
+        if (def.id == id)
+            return &def;
+    }
+    return nullptr;
+}
+
+Command Parser::getNextCommand()
+{
+    if (commands.empty())
+        return Command();
+    Command command(commands.front());
+    commands.pop_front();
+    return command;
+}
+
+int Parser::countCommands(const int& type) const
+{
+    int count = 0;
+    for (const Command& command : commands)
+    {
+        if (command.type == type)
+            ++count;
+    }
+    return count;
+}
+
+int Parser::saveParserConfigFile(CRstring fileName)
+{
+    doc.clear();
+    for (const char* header : CONFIG_HEADER)
+        doc.append(header);
+    if (commandTable.empty())
+        return GENERIC_ERROR;
+    for (const CommandDef& def : commandTable)
+    {
+        doc.append(def.name + ":" + StringUtility::intToString(def.numStrings) + "," +
+                   StringUtility::intToString(def.numFloats) + ";");
+    }
+    return doc.save(fileName);
+}
+
+int Parser::saveCommandList(CRstring fileName)
+{
+    doc.clear();
+    for (const char* header : LIST_HEADER)
+        doc.append(header);
+
+    const std::deque<Command> queued(commands);
+    for (const Command& command : queued)
+    {
+        // A command without a definition (the empty one, or one left from an
+        // earlier table) has no name to be written under.
+        const CommandDef* def = findDefinition(command.type);
+        if (command.type == -1 || def == nullptr)
+            return GENERIC_ERROR;
+
+        std::string line = def->name + ":";
+        bool written = false;
+        for (const CommandParam& param : command.params)
+        {
+            if (param.hasString)
+            {
+                if (!writableArgument(param.stringValue))
+                    return GENERIC_ERROR;
+                line += param.stringValue + ",";
+            }
+            else if (param.hasFloat)
+            {
+                line += StringUtility::floatToString(param.floatValue) + ",";
+            }
+            else
+            {
+                continue;
+            }
+            written = true;
+        }
+        if (written)
+            line.back() = ';';
+        else
+            line += ";";
+        doc.append(line);
+    }
+    return doc.save(fileName);
+}
+
+int Parser::loadIniFile(const std::string& fileName)
+{
+    return convertIniResult(ini->LoadFile(fileName.c_str()));
+}
+
+int Parser::saveIniFile(const std::string& fileName)
+{
+    return convertIniResult(ini->SaveFile(fileName.c_str(), true));
+}
+
+std::string Parser::getValue(const std::string& section, const std::string& key) const
+{
+    const char* value = ini->GetValue(section.c_str(), key.c_str(), nullptr, nullptr);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::vector<std::string> Parser::getAllValues(const std::string& section, const std::string& key) const
+{
+    CSimpleIniA::TNamesDepend values;
+    ini->GetAllValues(section.c_str(), key.c_str(), values);
+    values.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> result;
+    for (const CSimpleIniA::Entry& entry : values)
+        result.push_back(entry.pItem);
+    return result;
+}
+
+int Parser::setValue(const std::string& section, const std::string& key, const std::string& value)
+{
+    return ini->SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr, false);
+}
+
+bool Parser::deleteSection(const std::string& section)
+{
+    return ini->Delete(section.c_str(), nullptr, false);
+}
+
+bool Parser::deleteKey(const std::string& section, const std::string& key)
+{
+    return ini->Delete(section.c_str(), key.c_str(), true);
+}
+
+int Parser::convertIniResult(const int& result)
+{
+    if (result >= SI_OK)
+        return NO_ERRORS;
+    if (result == SI_FAIL || result == SI_NOMEM)
+        return GENERIC_ERROR;
+    return FILE_NOT_FOUND;
+}
+
+int Parser::countColons(std::string line)
+{
+    int count = 0;
+    for (char c : line)
+    {
+        if (c == ':')
+            ++count;
+    }
+    return count;
+}
+
+std::string Parser::beforeColon(std::string text)
+{
+    return text.substr(0, text.find(':'));
+}
+
+std::string Parser::afterColon(std::string text)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return std::string();
+    return upToSemicolon(text, colon);
+}
+
+std::string Parser::getToken(std::string text)
+{
+    return text.substr(0, text.find_first_of(",;"));
+}
+
+std::string Parser::afterToken(std::string text)
+{
+    const size_t separator = text.find_first_of(",;");
+    if (separator == std::string::npos)
+        return std::string();
+    return upToSemicolon(text, separator);
+}
+
+std::string Parser::afterSlash(std::string text)
+{
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return upToSemicolon(text, slash);
+}
+
+std::string Parser::getPath(std::string fileName)
+{
+    const size_t separator = fileName.find_last_of("/\\");
+    if (separator == std::string::npos)
+        return std::string();
+    return fileName.substr(0, separator + 1);
+}
+
+std::string Parser::getExtension(std::string fileName)
+{
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        return std::string();
+    return fileName.substr(dot + 1);
+}
+
+std::string Parser::stripExtension(std::string fileName)
+{
+    return fileName.substr(0, fileName.find('.'));
+}
