@@ -1,0 +1,243 @@
+#include "CollisionRegion.h"
+
+#include <algorithm>
+
+#include "GFX.h"
+#include "Image.h"
+#include "Rectangle.h"
+
+namespace {
+
+bool sameColour(const Colour& a, const Colour& b)
+{
+    return a.isEqual(b.r, b.g, b.b, b.a);
+}
+
+Colour named(const NamedColour& n)
+{
+    Colour c;
+    c.setColour(n);
+    return c;
+}
+
+// Keyed pictures are RLE-encoded after their first blit and hold no plain
+// pixels until locked; loops over many pixels lock once around the loop.
+class SurfaceLock
+{
+public:
+    explicit SurfaceLock(SDL_Surface* s) : surface(s)
+    {
+        if (surface != nullptr)
+            GFX::lockSurface(surface);
+    }
+    ~SurfaceLock()
+    {
+        if (surface != nullptr)
+            GFX::unlockSurface(surface);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+
+private:
+    SDL_Surface* surface;
+};
+
+} // namespace
+
+CollisionRegion::CollisionRegion() : image(nullptr), outline(nullptr), noCollision(named(WHITE))
+{
+}
+
+CollisionRegion::~CollisionRegion()
+{
+    delete image;
+    delete outline;
+}
+
+float CollisionRegion::boxWidth() const
+{
+    if (size.x != 0.0f)
+        return size.x;
+    return image != nullptr ? static_cast<float>(image->getWidth()) : 0.0f;
+}
+
+float CollisionRegion::boxHeight() const
+{
+    if (size.y != 0.0f)
+        return size.y;
+    return image != nullptr ? static_cast<float>(image->getHeight()) : 0.0f;
+}
+
+CollisionRegion::Box CollisionRegion::boxAt(const Vector2df& p) const
+{
+    return Box{p.x + offset.x, p.y + offset.y, boxWidth(), boxHeight()};
+}
+
+SDL_Surface* CollisionRegion::testedSurface(int& left, int& top) const
+{
+    left = 0;
+    top = 0;
+    if (image == nullptr || image->frames.empty())
+        return nullptr;
+    if (image->sheetMode)
+    {
+        if (image->clipAreas.empty())
+            return nullptr;
+        left = image->clipAreas[0].x;
+        top = image->clipAreas[0].y;
+    }
+    return image->frames[0].surface;
+}
+
+Colour CollisionRegion::getCollisionColour(float x, float y, const bool& absolute) const
+{
+    if (absolute)
+    {
+        x -= position.x + offset.x;
+        y -= position.y + offset.y;
+    }
+    if (x < 0.0f || y < 0.0f || x >= boxWidth() || y >= boxHeight())
+        return noCollision;
+
+    if (image == nullptr)
+        return named(sameColour(noCollision, named(WHITE)) ? BLACK : WHITE);
+
+    int left = 0;
+    int top = 0;
+    SDL_Surface* surface = testedSurface(left, top);
+    if (surface == nullptr)
+        return noCollision;
+    // An explicit box may be larger than the picture; what lies beyond the
+    // picture is empty rather than the reader's "no pixel" colour.
+    const int px = static_cast<int>(x + offset.x);
+    const int py = static_cast<int>(y + offset.y);
+    if (px < 0 || py < 0 || px >= static_cast<int>(image->getWidth()) || py >= static_cast<int>(image->getHeight()))
+        return noCollision;
+    return GFX::getPixel(surface, static_cast<unsigned int>(px + left), static_cast<unsigned int>(py + top));
+}
+
+bool CollisionRegion::isSolid(const float& x, const float& y) const
+{
+    return !sameColour(getCollisionColour(x, y, false), noCollision);
+}
+
+bool CollisionRegion::hitTest(const CollisionRegion& other, const Vector2df& posA, const Vector2df& posB,
+                              const bool& pixelPerfect) const
+{
+    const Box a = boxAt(posA);
+    const Box b = other.boxAt(posB);
+
+    if (!pixelPerfect)
+        return a.w > b.x - a.x && b.w > a.x - b.x && a.h > b.y - a.y && b.h > a.y - b.y;
+
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.w, b.x + b.w);
+    const float bottom = std::min(a.y + a.h, b.y + b.h);
+    int unusedLeft = 0;
+    int unusedTop = 0;
+    const SurfaceLock lockA(testedSurface(unusedLeft, unusedTop));
+    const SurfaceLock lockB(other.testedSurface(unusedLeft, unusedTop));
+    for (float x = left; x < right; x += 1.0f)
+    {
+        for (float y = top; y < bottom; y += 1.0f)
+        {
+            if (isSolid(x - a.x, y - a.y) && other.isSolid(x - b.x, y - b.y))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CollisionRegion::hitTest(const CollisionRegion& other, const bool& pixelPerfect) const
+{
+    return hitTest(other, position, other.position, pixelPerfect);
+}
+
+SimpleDirection CollisionRegion::directionTest(const CollisionRegion& other, const Vector2df& posA,
+                                               const Vector2df& posB, const bool& pixelPerfect) const
+{
+    if (!hitTest(other, posA, posB, pixelPerfect))
+        return SimpleDirection(SimpleDirection::NONE);
+
+    const Box a = boxAt(posA);
+    const Box b = other.boxAt(posB);
+
+    const float overlapWidth = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float overlapHeight = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    // Relative to the smaller box, a wide flat overlap means the regions meet
+    // above or below, a tall narrow one that they meet at the side.
+    if (overlapWidth / std::min(a.w, b.w) > overlapHeight / std::min(a.h, b.h))
+    {
+        const bool below = a.y + a.h * 0.5f > b.y + b.h * 0.5f;
+        return SimpleDirection(below ? SimpleDirection::UP : SimpleDirection::DOWN);
+    }
+    const bool rightOf = a.x + a.w * 0.5f > b.x + b.w * 0.5f;
+    return SimpleDirection(rightOf ? SimpleDirection::LEFT : SimpleDirection::RIGHT);
+}
+
+SimpleDirection CollisionRegion::directionTest(const CollisionRegion& other, const bool& pixelPerfect) const
+{
+    return directionTest(other, position, other.position, pixelPerfect);
+}
+
+void CollisionRegion::fitToImage()
+{
+    if (image == nullptr || image->frames.empty())
+        return;
+    int left = 0;
+    int top = 0;
+    SDL_Surface* surface = testedSurface(left, top);
+    const int w = static_cast<int>(image->getWidth());
+    const int h = static_cast<int>(image->getHeight());
+    int minX = w;
+    int minY = h;
+    int maxX = 0;
+    int maxY = 0;
+    if (surface != nullptr)
+    {
+        const SurfaceLock lock(surface);
+        for (int y = 0; y < h; ++y)
+        {
+            for (int x = 0; x < w; ++x)
+            {
+                const Colour c = GFX::getPixel(surface, static_cast<unsigned int>(x + left),
+                                               static_cast<unsigned int>(y + top));
+                if (sameColour(c, noCollision))
+                    continue;
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    offset = Vector2df(static_cast<float>(minX), static_cast<float>(minY));
+    size = Vector2df(static_cast<float>(maxX - minX + 1), static_cast<float>(maxY - minY + 1));
+}
+
+void CollisionRegion::render()
+{
+    if (image != nullptr)
+        image->renderImage(0, position.x, position.y);
+
+    // A box with no extent has nothing to outline (and a surface of that
+    // size cannot be made).
+    if (size.x <= 0.0f || size.y <= 0.0f)
+        return;
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    if (outline == nullptr)
+    {
+        // The border is chosen once, from the first size drawn.
+        outline = new Rectangle();
+        outline->colour = named(GREEN);
+        outline->border = std::max(1, static_cast<int>(size.x / 100.0f));
+    }
+    outline->width = width;
+    outline->height = height;
+    outline->ensureSurface();
+    outline->refresh();
+    outline->position = Vector2df(position.x + offset.x, position.y + offset.y);
+    outline->render();
+}
