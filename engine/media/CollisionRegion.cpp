@@ -109,11 +109,15 @@ Colour CollisionRegion::getCollisionColour(float x, float y, const bool& absolut
         return noCollision;
     // An explicit box may be larger than the picture; what lies beyond the
     // picture is empty rather than the reader's "no pixel" colour.
-    const int px = static_cast<int>(x + offset.x);
-    const int py = static_cast<int>(y + offset.y);
-    if (px < 0 || py < 0 || px >= static_cast<int>(image->getWidth()) || py >= static_cast<int>(image->getHeight()))
+    // Coordinates are truncated toward zero, so anything above -1 and below
+    // the picture's size lands on one of its pixels.
+    const float fx = x + offset.x;
+    const float fy = y + offset.y;
+    if (!(fx > -1.0f && fy > -1.0f && fx < static_cast<float>(image->getWidth()) &&
+          fy < static_cast<float>(image->getHeight())))
         return noCollision;
-    return GFX::getPixel(surface, static_cast<unsigned int>(px + left), static_cast<unsigned int>(py + top));
+    return GFX::getPixel(surface, static_cast<unsigned int>(static_cast<int>(fx) + left),
+                         static_cast<unsigned int>(static_cast<int>(fy) + top));
 }
 
 bool CollisionRegion::isSolid(const float& x, const float& y) const
