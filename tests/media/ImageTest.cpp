@@ -489,3 +489,42 @@ TEST_F(ImageTest, SetPixelWritesFrameZero)
     EXPECT_EQ(pixelRgb(image.frames[0].surface, 2, 1), (Rgb{6, 5, 4}));
     EXPECT_EQ(pixelRgb(image.frames[0].surface, 3, 1), (Rgb{3, 2, 1}));
 }
+
+TEST_F(ImageTest, KeyedSheetFromASurfaceKeysTheCallersSurface)
+{
+    SDL_Surface* sheet = plainSurface(20, 10, 255, 0, 255);
+    SDL_Rect dot = {15, 5, 1, 1};
+    SDL_FillRect(sheet, &dot, SDL_MapRGB(sheet->format, 0, 255, 0));
+    {
+        Image image;
+        ASSERT_EQ(image.loadImageSheetKeyed(sheet, 2, 1, 1, 1), 0);
+        EXPECT_EQ(image.size(), 1u);
+        EXPECT_EQ(parts(image.colourKey), std::make_tuple(255, 0, 255, 255));
+        fill(0, 0, 0);
+        image.renderImage(0, screen, 0, 0);
+        EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 0}));
+        EXPECT_EQ(pixelRgb(screen, 5, 5), (Rgb{0, 255, 0}));
+    }
+    EXPECT_TRUE(sheet->flags & SDL_SRCCOLORKEY);
+    EXPECT_EQ(sheet->refcount, 1);
+    SDL_FreeSurface(sheet);
+}
+
+TEST_F(ImageTest, ImageAlphaBlendsKeyedAndPlainFrames)
+{
+    Image image;
+    ASSERT_EQ(image.loadImageKeyed(keyedSquare()), 0);
+    image.setAlpha(128);
+    EXPECT_EQ(image.getAlpha(), 128);
+    fill(0, 0, 200);
+    image.renderImage(0, screen, 0, 0);
+    EXPECT_TRUE(rgbNear(pixelRgb(screen, 3, 3), Rgb{128, 0, 100}));
+    EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 200}));
+
+    Image plain;
+    plain.frames.push_back(ImageFrame{plainSurface(2, 2, 200, 0, 0), false});
+    plain.alpha = 64;
+    fill(0, 0, 0);
+    plain.renderImage(0, screen, 0, 0);
+    EXPECT_TRUE(rgbNear(pixelRgb(screen, 1, 1), Rgb{50, 0, 0}));
+}
