@@ -15,6 +15,19 @@ Timer startedAgo(Uint32 ms, int mode)
     return t;
 }
 
+// Runs an action on the timer and reads it at once. The reading cannot exceed
+// base plus the ticks that passed around both, however slow the machine is.
+template <typename Action>
+void expectReadingRightAfter(Timer& t, Action action, Uint32 base)
+{
+    const Uint32 before = SDL_GetTicks();
+    action(t);
+    const Uint32 reading = t.getTicks();
+    const Uint32 window = SDL_GetTicks() - before;
+    EXPECT_GE(reading, base);
+    EXPECT_LE(reading, base + window);
+}
+
 TEST(Timer, NewTimerCountsMillisecondsAndReadsZero)
 {
     Timer t;
@@ -67,10 +80,8 @@ TEST(Timer, PauseFreezesAndUnpauseSkipsThePausedTime)
     EXPECT_GE(frozen, 500u);
     SDL_Delay(20);
     EXPECT_EQ(t.getTicks(), frozen);
-    t.unpause();
+    expectReadingRightAfter(t, [](Timer& timer) { timer.unpause(); }, frozen);
     EXPECT_EQ(t.pausedTicks, 0u);
-    EXPECT_GE(t.getTicks(), frozen);
-    EXPECT_LT(t.getTicks(), frozen + 15);
 }
 
 TEST(Timer, PauseAndUnpauseOutOfTurnChangeNothing)
@@ -90,18 +101,16 @@ TEST(Timer, StopReadsZeroAndStartCountsAgain)
     Timer t = startedAgo(300, MILLI_SECONDS);
     t.stop();
     EXPECT_EQ(t.getTicks(), 0u);
-    t.start();
-    EXPECT_LT(t.getTicks(), 50u);
+    expectReadingRightAfter(t, [](Timer& timer) { timer.start(); }, 0);
 }
 
 TEST(Timer, StartOnAPausedTimerRunsFromZero)
 {
     Timer t = startedAgo(300, MILLI_SECONDS);
     t.pause();
-    t.start();
+    expectReadingRightAfter(t, [](Timer& timer) { timer.start(); }, 0);
     EXPECT_FALSE(t.paused);
     EXPECT_TRUE(t.started);
-    EXPECT_LT(t.getTicks(), 50u);
 }
 
 } // namespace
