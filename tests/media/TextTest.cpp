@@ -2,6 +2,7 @@
 
 #include "GFX.h"
 #include "StdoutCapture.h"
+#include "VideoFixture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -47,30 +48,38 @@ struct SurfaceHold
     SDL_Surface* surface;
 };
 
-// A 32 bpp video mode, a black canvas in the screen's format to print on, and
-// an independently opened copy of the font to measure with and to draw the
-// expected pictures with.
-class TextTest : public ::testing::Test
+// A small 32 bpp video mode, a black canvas in the screen's format to print
+// on, and an independently opened copy of the font to measure with and to draw
+// the expected pictures with.
+class TextTest : public VideoFixture
 {
 protected:
+    TextTest()
+    {
+        videoWidth = 320;
+        videoHeight = 240;
+    }
+
     void SetUp() override
     {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        GFX::setBPP(32);
-        GFX::setResolution(320, 240);
-        ASSERT_EQ(GFX::setVideoMode(), 0);
+        VideoFixture::SetUp();
         ASSERT_EQ(initTTF(), 0);
         sans.reset(TTF_OpenFont(SANS, SIZE));
         ASSERT_NE(sans, nullptr);
         canvas = newCanvas();
     }
 
-    void TearDown() override { sans.reset(); }
+    void TearDown() override
+    {
+        sans.reset();
+        canvas.reset();
+        VideoFixture::TearDown();
+    }
 
     SurfacePtr newCanvas() const
     {
-        const SDL_PixelFormat* f = GFX::getVideoSurface()->format;
-        SurfacePtr s(SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask));
+        const SDL_PixelFormat* f = screen->format;
+        SurfacePtr s(SDL_CreateRGBSurface(SDL_SWSURFACE, videoWidth, videoHeight, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask));
         SDL_FillRect(s.get(), nullptr, 0);
         return s;
     }
@@ -434,8 +443,7 @@ TEST_F(TextTest, FormsWithoutATargetDrawOnTheScreen)
 {
     Text text;
     blendedText(text);
-    SDL_Surface* screen = GFX::getVideoSurface();
-    SDL_FillRect(screen, nullptr, 0);
+    fill(0, 0, 0);
     text.print("I");
     EXPECT_TRUE(anyLit(screen));
 }
