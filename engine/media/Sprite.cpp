@@ -1,0 +1,22 @@
+#include "Sprite.h"
+
+#include "GFX.h"
+
+Sprite::Sprite() : image(), position(0.0f, 0.0f), screen(GFX::getVideoSurface())
+{
+}
+
+Sprite::Sprite(const int& x, const int& y)
+    : image(), position(static_cast<float>(x), static_cast<float>(y)), screen(GFX::getVideoSurface())
+{
+}
+
+ErrorCode Sprite::loadSprite(CRstring file)
+{
+    return image.loadImageKeyed(file);
+}
+
+void Sprite::render(SDL_Surface* dst)
+{
+    image.renderImage(0, dst, static_cast<int>(position.x), static_cast<int>(position.y));
+}
