@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 
-// The preset colours; every one of them is opaque.
-enum NamedColour
+// The preset colours; every one of them is opaque. The underlying type is
+// fixed so that any int passed as a NamedColour is a valid value (setColour
+// ignores values outside the presets).
+enum NamedColour : int
 {
     BLACK = 0,
     RED = 1,

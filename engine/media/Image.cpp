@@ -215,7 +215,7 @@ uint8 Image::getAlpha() const
 
 void Image::renderImage(uint frame, SDL_Surface* dst, const int& x, const int& y)
 {
-    if (alpha == 0 || dst == nullptr || frame >= size())
+    if (alpha == 0 || dst == nullptr || frames.empty() || frame >= size())
         return;
     SDL_Surface* source = sheetMode ? frames[0].surface : frames[frame].surface;
     if (source == nullptr)
@@ -225,6 +225,10 @@ void Image::renderImage(uint frame, SDL_Surface* dst, const int& x, const int& y
         area = clipAreas[frame];
     else
         area = SDL_Rect{0, 0, static_cast<Uint16>(source->w), static_cast<Uint16>(source->h)};
+    // An empty cell (a position past the last cell of a sheet) shows nothing,
+    // and SDL_gfx cannot zoom or rotate an empty picture.
+    if (area.w == 0 || area.h == 0)
+        return;
 
     // Every draw sets the surface's alpha, so images sharing a surface share
     // the alpha of whichever drew last. Asking without SDL_RLEACCEL would
@@ -302,16 +306,20 @@ SDL_Surface* Image::transform(SDL_Surface* source, const SDL_Rect& area, int& x,
 
 uint Image::getWidth() const
 {
+    if (frames.empty() || frames[0].surface == nullptr)
+        return 0;
     if (sheetMode)
         return clipAreas.empty() ? 0 : clipAreas[0].w;
-    return frames.empty() || frames[0].surface == nullptr ? 0 : static_cast<uint>(frames[0].surface->w);
+    return static_cast<uint>(frames[0].surface->w);
 }
 
 uint Image::getHeight() const
 {
+    if (frames.empty() || frames[0].surface == nullptr)
+        return 0;
     if (sheetMode)
         return clipAreas.empty() ? 0 : clipAreas[0].h;
-    return frames.empty() || frames[0].surface == nullptr ? 0 : static_cast<uint>(frames[0].surface->h);
+    return static_cast<uint>(frames[0].surface->h);
 }
 
 uint Image::size() const

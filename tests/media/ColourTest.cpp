@@ -24,9 +24,12 @@ TEST(Colour, NamedColoursAreOpaqueAndOutOfRangeKeepsComponents)
     c.setColour(WHITE);
     EXPECT_EQ(parts(c), std::make_tuple(255, 255, 255, 255));
 
-    Colour kept(10, 20, 30, 0);
-    kept.setColour(static_cast<NamedColour>(17));
-    EXPECT_EQ(parts(kept), std::make_tuple(10, 20, 30, 255));
+    for (const int outside : {17, 200, -1})
+    {
+        Colour kept(10, 20, 30, 0);
+        kept.setColour(static_cast<NamedColour>(outside));
+        EXPECT_EQ(parts(kept), std::make_tuple(10, 20, 30, 255)) << outside;
+    }
 }
 
 TEST(Colour, ConstructionAndPlainSetters)

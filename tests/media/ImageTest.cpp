@@ -252,6 +252,33 @@ TEST_F(ImageTest, BadCutsAreRefusedWithCode7)
     SDL_FreeSurface(sheet);
 }
 
+TEST_F(ImageTest, EmptyCellsAndCellsWithoutASheetDrawNothing)
+{
+    // Cells 1 and 2 lie past the last cell of the sheet: zero rectangles.
+    SDL_Surface* sheet = plainSurface(20, 20, 255, 0, 0);
+    Image image;
+    ASSERT_EQ(image.loadImageSheet(sheet, 2, 2, 3, 3), 0);
+    fill(0, 0, 255);
+    for (const float zoom : {1.0f, 2.0f})
+    {
+        image.scale = Vector2df(zoom, zoom);
+        image.angle = zoom == 1.0f ? 0.0f : 30.0f;
+        image.renderImage(2, screen, 10, 10);
+    }
+    EXPECT_EQ(pixelRgb(screen, 10, 10), (Rgb{0, 0, 255}));
+    image.clear();
+    SDL_FreeSurface(sheet);
+
+    // Cells set by hand on an image without frames have nothing to cut from.
+    Image bare;
+    bare.sheetMode = true;
+    bare.clipAreas.push_back(SDL_Rect{0, 0, 4, 4});
+    EXPECT_EQ(bare.getWidth(), 0u);
+    EXPECT_EQ(bare.getHeight(), 0u);
+    bare.renderImage(0, screen, 0, 0);
+    EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 255}));
+}
+
 TEST_F(ImageTest, SheetDrawsTheChosenCellOnly)
 {
     // Four 8 x 8 cells: red, green, blue, white.
