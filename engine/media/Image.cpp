@@ -225,16 +225,16 @@ void Image::renderImage(uint frame, SDL_Surface* dst, const int& x, const int& y
         area = clipAreas[frame];
     else
         area = SDL_Rect{0, 0, static_cast<Uint16>(source->w), static_cast<Uint16>(source->h)};
-    // An empty cell (a position past the last cell of a sheet) shows nothing,
-    // and SDL_gfx cannot zoom or rotate an empty picture.
-    if (area.w == 0 || area.h == 0)
-        return;
 
     // Every draw sets the surface's alpha, so images sharing a surface share
     // the alpha of whichever drew last. Asking without SDL_RLEACCEL would
     // decode a keyed surface's RLE form and make each blit far slower.
     const Uint32 alphaFlags = SDL_SRCALPHA | ((source->flags & SDL_RLEACCELOK) != 0 ? SDL_RLEACCEL : 0);
     SDL_SetAlpha(source, alphaFlags, alpha);
+    // An empty cell (a position past the last cell of a sheet) shows nothing,
+    // and SDL_gfx cannot zoom or rotate an empty picture.
+    if (area.w == 0 || area.h == 0)
+        return;
 
     if (angle == 0.0f && scale.x == 1.0f && scale.y == 1.0f)
     {
