@@ -143,7 +143,10 @@ int Parser::readCommandList()
             continue;
         if (countColons(line) != 1)
             return PARSE_ERROR;
-        const CommandDef* def = findDefinition(beforeColon(line));
+        // The table is open to its owner, so an empty name is refused here
+        // rather than trusted never to be defined.
+        const std::string name = beforeColon(line);
+        const CommandDef* def = name.empty() ? nullptr : findDefinition(name);
         if (def == nullptr)
             return PARSE_ERROR;
 
@@ -161,7 +164,6 @@ int Parser::readCommandList()
 
 const CommandDef* Parser::findDefinition(CRstring name) const
 {
-    // An empty name never matches, as no definition may have one.
     for (const CommandDef& def : commandTable)
     {
         if (def.name == name)

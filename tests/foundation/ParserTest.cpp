@@ -152,6 +152,18 @@ TEST(ParserList, SyntaxErrorsStopReadingAndKeepWhatWasQueued)
     }
 }
 
+TEST(ParserList, EmptyNameIsRefusedEvenWhenTheTableDefinesOne)
+{
+    Parser parser;
+    CommandDef unnamed;
+    unnamed.id = 0;
+    unnamed.name = "";
+    unnamed.numStrings = 1;
+    parser.commandTable.push_back(unnamed);
+    EXPECT_EQ(parser.loadCommandList(Lines{":UP;"}), PARSE_ERROR);
+    EXPECT_TRUE(parser.commands.empty());
+}
+
 TEST(ParserList, EmptyTableRefusesAnyList)
 {
     TempDir dir;
