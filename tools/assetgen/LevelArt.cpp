@@ -1,0 +1,316 @@
+#include "LevelArt.h"
+
+#include "Draw.h"
+#include "Palette.h"
+#include "Rng.h"
+#include "Scenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Palette;
+
+namespace
+{
+// Mask colours: solid, one-way floor, enemy turn mark, and empty space.
+constexpr Rgb SOLID(0, 0, 0);
+constexpr Rgb FLOOR(255, 255, 255);
+constexpr Rgb TURN(255, 0, 0);
+constexpr Rgb EMPTY(0, 0, 255);
+
+// The top row of the ground under the hero's start (420, 871): its feet
+// probe row 871 + 141.
+constexpr int GROUND = 1012;
+// The deepest camera is the hero standing on that ground, 216 rows below the
+// top of the screen (the camera's dead zone), plus one screen.
+constexpr int WORLD_H = 1200;
+constexpr int FLOOR_THICKNESS = 26;
+constexpr int SCREEN_W = 800;
+constexpr int SCREEN_H = 480;
+constexpr int DEEPEST_CAMERA_Y = 871 - 216;
+
+struct Floor
+{
+    int x0, x1, top;
+};
+struct Block
+{
+    int x0, x1, top, bottom;
+};
+
+// Where an enemy walks: its start (top-left of its 64 x 62 frame) and the
+// foot columns of the two marks that turn it.
+struct Patrol
+{
+    int x, y;
+    int leftMark, rightMark;
+};
+
+enum class Theme { VILLAGE, FOREST };
+
+struct PartPlan
+{
+    int number;
+    int width;  // the camera's right limit
+    int height; // the camera's lower limit
+    Theme theme;
+    bool wallLeft;
+    int previous, next;
+    int prevHeroX, prevHeroY, nextHeroX, nextHeroY;
+    std::vector<Floor> floors;
+    std::vector<Block> blocks;
+    int worldWidth() const { return width + 900; }
+};
+
+// Every part keeps the enemies' fixed start points walkable: the ground under
+// the first, the old stone wall under the second, the high walkway under the
+// third, and the stair of floors that leads up to it.
+const Patrol PATROLS[3] = {{920, 950, 700, 1290}, {1575, 865, 1400, 1800}, {644, 326, 500, 850}};
+const Block MOUND{1350, 1850, 927, GROUND};
+const std::vector<Floor> STAIR = {{1000, 1200, 905}, {760, 960, 800}, {1000, 1200, 695},
+                                  {760, 960, 590},   {1000, 1200, 490}, {460, 920, 388}};
+
+std::vector<PartPlan> plans()
+{
+    PartPlan village{1, 2400, 720, Theme::VILLAGE, false, 2, 0, 1800 + 300, 869, 0, 0, STAIR, {MOUND}};
+    village.floors.push_back({2250, 2450, 905});
+    village.floors.push_back({2520, 2720, 810});
+    village.floors.push_back({2800, 3000, 715});
+
+    // The forest lies to the left of the village and ends in a cliff.
+    PartPlan forest{2, 1800, 720, Theme::FOREST, true, 0, 1, 0, 0, 300, 869, STAIR, {MOUND}};
+    forest.floors.push_back({1950, 2150, 810});
+    forest.floors.push_back({2250, 2450, 905});
+    forest.blocks.push_back({0, 250, 0, WORLD_H});
+    return {village, forest};
+}
+
+std::string partName(const PartPlan& p, const char* layer)
+{
+    return "images/Level1_" + std::to_string(p.number) + "_" + layer + ".png";
+}
+
+Canvas mask(const PartPlan& p)
+{
+    Canvas m(p.worldWidth(), WORLD_H, EMPTY);
+    m.fillRect(0, GROUND, m.width(), WORLD_H - GROUND, SOLID);
+    for (const Block& b : p.blocks)
+        m.fillRect(b.x0, b.top, b.x1 - b.x0, b.bottom - b.top, SOLID);
+    for (const Floor& f : p.floors)
+        m.fillRect(f.x0, f.top, f.x1 - f.x0, FLOOR_THICKNESS, FLOOR);
+    // An enemy reads the mask at its foot point (x + 32, y + 61); the marks
+    // are wider than its 6-pixel step so it cannot walk past them.
+    for (const Patrol& e : PATROLS)
+        for (int markX : {e.leftMark, e.rightMark})
+            m.fillRect(markX, e.y + 61 - 15, 8, 16, TURN);
+    return m;
+}
+
+// The far layer: fixed on the screen behind everything.
+Canvas farLayer(const PartPlan& p, Rng& rng)
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Scenery::sky(c, 0, 0, SCREEN_W, SCREEN_H);
+    Scenery::moon(c, p.theme == Theme::VILLAGE ? 620 : 180, 90, 26);
+    Scenery::clouds(c, rng, 40, 260, 14);
+    Scenery::hills(c, rng, 0, SCREEN_W, 400, 30, HILL_FAR);
+    Scenery::hills(c, rng, 0, SCREEN_W, 440, 18, HILL_MID);
+    return c;
+}
+
+// The back layer moves at 0.7 of the camera; it holds the distant village
+// or forest on the hills along the horizon.
+Canvas backLayer(const PartPlan& p, Rng& rng)
+{
+    const int w = static_cast<int>(std::ceil(0.7 * p.width)) + SCREEN_W - 180 + 20;
+    const int h = static_cast<int>(std::ceil(0.7 * DEEPEST_CAMERA_Y)) + 160 + SCREEN_H + 20;
+    Canvas c(w, h);
+    const int horizon = 930;
+    Scenery::hills(c, rng, 0, w, horizon - 60, 50, HILL_MID);
+    for (int x = 20; x < w; x += rng.integer(26, 60))
+        Scenery::pine(c, x, horizon - 40 + rng.integer(-20, 20), rng.integer(70, 130), TREE_FAR);
+    Scenery::hills(c, rng, 0, w, horizon, 20, HILL_NEAR);
+    if (p.theme == Theme::VILLAGE)
+    {
+        for (int x = 40; x < w - 120; x += rng.integer(110, 190))
+            Scenery::house(c, rng, x, horizon + 10, rng.integer(60, 100), rng.integer(50, 90), 0.55);
+    }
+    else
+    {
+        for (int x = 10; x < w; x += rng.integer(30, 70))
+            Scenery::pine(c, x, horizon + 20, rng.integer(120, 220), TREE_DARK);
+    }
+    c.fillRect(0, horizon + 10, w, h - horizon - 10, HILL_NEAR);
+    // The brook, far off, catching the sky.
+    for (int i = 0; i < 40; ++i)
+    {
+        const double x = rng.range(0, w), y = rng.range(horizon + 30, horizon + 90);
+        Draw::box(c, x, y, x + rng.range(10, 40), y, WATER.scaled(1.2));
+    }
+    return c;
+}
+
+void villageFront(Canvas& c, Rng& rng, const PartPlan& p)
+{
+    // House fronts along the lane, behind the action.
+    for (int x = 60; x < c.width() - 200; x += rng.integer(300, 420))
+    {
+        if (x > 900 && x < 1300)
+            continue;
+        Scenery::house(c, rng, x, GROUND, rng.integer(200, 280), rng.integer(150, 230), 1.0);
+    }
+    // The old tower the stair of balconies hangs on.
+    Scenery::stoneWall(c, rng, 985, 360, 1215, GROUND);
+    for (int y = 420; y < GROUND - 60; y += 105)
+    {
+        c.glow(1100, y + 20, 40, WINDOW, 70);
+        Draw::box(c, 1090, y, 1110, y + 34, WINDOW);
+        Draw::box(c, 1094, y + 4, 1100, y + 14, WINDOW_CORE);
+    }
+    Draw::polygon(c, {{975, 362}, {1100, 250}, {1225, 362}}, ROOF);
+    for (int x : {600, 1700, 2520, 3100})
+        if (x < p.worldWidth() - 40)
+            Scenery::lamp(c, x, x == 1700 ? MOUND.top : GROUND, 140);
+}
+
+void forestFront(Canvas& c, Rng& rng, const PartPlan&)
+{
+    for (int x = 300; x < c.width(); x += rng.integer(220, 340))
+    {
+        const int w = rng.integer(40, 70);
+        Draw::box(c, x, 0, x + w, GROUND, BARK.scaled(rng.range(0.7, 1.0)));
+        Draw::box(c, x + 6, 0, x + 12, GROUND, BARK.scaled(1.3));
+        for (int k = 0; k < 6; ++k)
+            Draw::ellipse(c, x + rng.range(0, w), rng.range(0, GROUND - 200), rng.range(60, 110), rng.range(30, 60),
+                          TREE_LEAF.mix(TREE_LEAF_LIT, rng.uniform() * 0.5));
+    }
+    // The tall trunk the stair of floors is nailed to.
+    Draw::box(c, 1020, 300, 1180, GROUND, BARK);
+    Draw::box(c, 1040, 300, 1060, GROUND, BARK.scaled(1.3));
+    Draw::ellipse(c, 1100, 280, 220, 110, TREE_LEAF);
+    Draw::ellipse(c, 1040, 250, 140, 70, TREE_LEAF_LIT);
+    // Glowing mushrooms and fireflies: the warm accents of the forest.
+    for (int i = 0; i < 40; ++i)
+    {
+        const int x = rng.integer(260, c.width() - 20);
+        c.glow(x, GROUND - 6, 16, Rgb(150, 230, 200), 80);
+        Draw::box(c, x - 1, GROUND - 8, x + 1, GROUND, PAPER.scaled(0.7));
+        Draw::ellipse(c, x, GROUND - 9, 5, 3, Rgb(120, 220, 190));
+    }
+    for (int i = 0; i < 60; ++i)
+    {
+        const int x = rng.integer(260, c.width() - 20), y = rng.integer(300, GROUND - 30);
+        if (c.get(x, y) == MAGENTA)
+            continue;
+        c.glow(x, y, 10, LAMP, 120);
+        Draw::disc(c, x, y, 1, LAMP_CORE);
+    }
+    // The cliff that closes the forest at its left end.
+    Scenery::stoneWall(c, rng, 0, 0, 250, GROUND);
+    Draw::box(c, 236, 0, 249, GROUND, STONE_DARK.scaled(0.7));
+}
+
+// The main layer: the world 1:1, drawn to match the mask.
+Canvas mainLayer(const PartPlan& p, Rng& rng)
+{
+    Canvas c(p.worldWidth(), WORLD_H);
+    if (p.theme == Theme::VILLAGE)
+        villageFront(c, rng, p);
+    else
+        forestFront(c, rng, p);
+
+    // Supports of the high walkway and of the left floors.
+    Draw::box(c, 470, 388, 480, GROUND, WOOD_DARK);
+    Draw::box(c, 770, 590, 778, GROUND, WOOD_DARK);
+    Scenery::stoneWall(c, rng, MOUND.x0, MOUND.top, MOUND.x1, GROUND);
+    for (const Floor& f : p.floors)
+        Scenery::planks(c, f.x0, f.x1, f.top, FLOOR_THICKNESS);
+    Scenery::ground(c, rng, 0, c.width(), GROUND, WORLD_H);
+    if (p.theme == Theme::VILLAGE)
+    {
+        // The brook runs under a footbridge that carries the lane.
+        Scenery::water(c, rng, 2060, GROUND + 30, 2220, WORLD_H);
+        Scenery::planks(c, 2040, 2240, GROUND, 24);
+        Scenery::stoneWall(c, rng, 2030, GROUND + 24, 2060, WORLD_H);
+        Scenery::stoneWall(c, rng, 2220, GROUND + 24, 2250, WORLD_H);
+    }
+    else
+        Scenery::stoneWall(c, rng, 0, GROUND, 250, WORLD_H);
+    return c;
+}
+
+// The front layer moves at 1.3 of the camera: dark grass and reeds in front
+// of the ground, leaves hanging at the top.
+Canvas frontLayer(const PartPlan& p, Rng& rng)
+{
+    const int w = static_cast<int>(std::ceil(1.3 * p.width)) + SCREEN_W - 180 + 20;
+    const int h = static_cast<int>(std::ceil(1.3 * DEEPEST_CAMERA_Y)) + SCREEN_H - 180 + 20;
+    Canvas c(w, h);
+    const Rgb dark = TREE_DARK.scaled(0.7);
+    for (int x = 0; x < w; x += rng.integer(4, 9))
+    {
+        const double top = h - rng.range(30, 90);
+        const double lean = rng.range(-14, 14);
+        Draw::polygon(c, {{x - 5.0, double(h)}, {x + 5.0, double(h)}, {x + lean, top}}, dark);
+    }
+    for (int x = rng.integer(100, 400); x < w; x += rng.integer(500, 900))
+    {
+        for (int k = 0; k < 5; ++k)
+            Draw::ellipse(c, x + rng.range(-60, 60), rng.range(0, 50), rng.range(40, 80), rng.range(16, 30), dark);
+        Draw::path(c, {{double(x), 0}, {x + 10.0, 60}, {x - 6.0, 110}}, 4, dark);
+    }
+    return c;
+}
+
+std::string levelFile(const std::vector<PartPlan>& parts)
+{
+    // One tuple per item: type, then the world position of its top-left
+    // corner. Rewards sit on the ground, the stair, the wall and the floors.
+    const int items[][3] = {{3, 620, 930},  {3, 1240, 930}, {4, 1590, 845}, {2, 1080, 823}, {3, 840, 718},
+                            {4, 1080, 613}, {5, 840, 508},  {2, 1080, 408}, {6, 640, 306},  {3, 1960, 930},
+                            {4, 2160, 930}, {1, 2360, 930}, {5, 2580, 930}, {3, 320, 930},  {5, 2330, 823},
+                            {6, 2880, 633}};
+    std::ostringstream s;
+    s << "Name=\"Lumbrook Village\"\n";
+    s << "items=";
+    for (const auto& it : items)
+        s << '(' << it[0] << ',' << it[1] << ',' << it[2] << ')';
+    s << '\n';
+    for (const PartPlan& p : parts)
+    {
+        s << "Part" << p.number << '\n';
+        s << "dimensions=(" << p.width << ',' << p.height << ")\n";
+        s << "next=(" << p.next << ")\n";
+        s << "previous=(" << p.previous << ")\n";
+        s << "nextHeroPos=(" << p.nextHeroX << ',' << p.nextHeroY << ")\n";
+        s << "prevHeroPos=(" << p.prevHeroX << ',' << p.prevHeroY << ")\n";
+        s << "layer0=\"" << partName(p, "Front") << "\"\n";
+        s << "layer1=\"" << partName(p, "Main") << "\"\n";
+        s << "layer2=\"" << partName(p, "Back") << "\"\n";
+        s << "layer3=\"" << partName(p, "Far") << "\"\n";
+        s << "mask=\"" << partName(p, "Mask") << "\"\n";
+    }
+    return s.str();
+}
+}
+
+namespace LevelArt
+{
+void generate(Output& out)
+{
+    const std::vector<PartPlan> parts = plans();
+    for (const PartPlan& p : parts)
+    {
+        Rng rng(1000 + p.number);
+        out.image(partName(p, "Far"), farLayer(p, rng));
+        out.image(partName(p, "Back"), backLayer(p, rng));
+        out.image(partName(p, "Main"), mainLayer(p, rng));
+        out.image(partName(p, "Front"), frontLayer(p, rng));
+        out.image(partName(p, "Mask"), mask(p));
+    }
+    out.text("levels/Level1.txt", levelFile(parts));
+}
+}
