@@ -312,12 +312,12 @@ std::vector<Canvas> jumping()
     for (int f = 0; f < 4; ++f)
     {
         Pose p;
-        p.backFoot = {-10, 14.0 + f % 2};
-        p.frontFoot = {8, 10.0 + (f + 1) % 2};
-        p.bob = -1;
+        // Knees drawn up, one foot kicked forward, the coat flaring.
+        p.backFoot = {-13, 4.0 + f % 2};
+        p.frontFoot = {16, 9.0 + (f + 1) % 2};
         p.backArm = -0.6;
         p.tilt = -4 + f;
-        p.flare = 3;
+        p.flare = 6;
         frames.push_back(frame(FRAME_W, p));
     }
     return frames;
@@ -355,9 +355,9 @@ std::vector<Canvas> attack(bool inAir)
         p.swoosh = f >= 3 && f <= 5;
         if (inAir)
         {
-            p.backFoot = {-10, 14};
-            p.frontFoot = {8, 10};
-            p.flare = 3;
+            p.backFoot = {-13, 4};
+            p.frontFoot = {16, 9};
+            p.flare = 6;
         }
         else if (f >= 3)
         {

@@ -176,6 +176,26 @@ void villageFront(Canvas& c, Rng& rng, const PartPlan& p)
             Scenery::lamp(c, x, x == 1700 ? MOUND.top : GROUND, 140);
 }
 
+// A clump of leaves: overlapping discs, darker below, lit where the moon
+// catches the top.
+void foliage(Canvas& c, Rng& rng, double cx, double cy, double r)
+{
+    for (int k = 0; k < 9; ++k)
+    {
+        const double a = rng.range(0, 2 * M_PI), d = rng.range(0.2, 0.7) * r;
+        Draw::disc(c, cx + std::cos(a) * d * 1.4, cy + std::sin(a) * d * 0.7, r * rng.range(0.35, 0.55),
+                   TREE_LEAF.scaled(0.8));
+    }
+    for (int k = 0; k < 6; ++k)
+    {
+        const double a = rng.range(M_PI, 2 * M_PI), d = rng.range(0.1, 0.5) * r;
+        Draw::disc(c, cx + std::cos(a) * d * 1.3, cy + std::sin(a) * d * 0.6, r * rng.range(0.25, 0.4), TREE_LEAF);
+    }
+    for (int k = 0; k < 4; ++k)
+        Draw::disc(c, cx + rng.range(-0.6, 0.3) * r, cy - r * rng.range(0.2, 0.45), r * rng.range(0.12, 0.22),
+                   TREE_LEAF_LIT);
+}
+
 void forestFront(Canvas& c, Rng& rng, const PartPlan&)
 {
     for (int x = 300; x < c.width(); x += rng.integer(220, 340))
@@ -183,15 +203,15 @@ void forestFront(Canvas& c, Rng& rng, const PartPlan&)
         const int w = rng.integer(40, 70);
         Draw::box(c, x, 0, x + w, GROUND, BARK.scaled(rng.range(0.7, 1.0)));
         Draw::box(c, x + 6, 0, x + 12, GROUND, BARK.scaled(1.3));
-        for (int k = 0; k < 6; ++k)
-            Draw::ellipse(c, x + rng.range(0, w), rng.range(0, GROUND - 200), rng.range(60, 110), rng.range(30, 60),
-                          TREE_LEAF.mix(TREE_LEAF_LIT, rng.uniform() * 0.5));
+        for (int k = 0; k < 5; ++k)
+            foliage(c, rng, x + rng.range(0, w), rng.range(0, GROUND - 260), rng.range(50, 90));
     }
     // The tall trunk the stair of floors is nailed to.
     Draw::box(c, 1020, 300, 1180, GROUND, BARK);
     Draw::box(c, 1040, 300, 1060, GROUND, BARK.scaled(1.3));
-    Draw::ellipse(c, 1100, 280, 220, 110, TREE_LEAF);
-    Draw::ellipse(c, 1040, 250, 140, 70, TREE_LEAF_LIT);
+    foliage(c, rng, 1100, 280, 150);
+    foliage(c, rng, 900, 330, 90);
+    foliage(c, rng, 1300, 320, 90);
     // Glowing mushrooms and fireflies: the warm accents of the forest.
     for (int i = 0; i < 40; ++i)
     {

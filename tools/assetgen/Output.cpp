@@ -21,14 +21,22 @@ constexpr int GAP = 10;
 constexpr int CAPTION = 18;
 
 // The picture reduced to fit the overview's cell, the key colour shown as a
-// checker so that the shapes read.
-Canvas thumbnailOf(const Canvas& picture)
+// checker so that the shapes read (the picture is changed on the way).
+Canvas thumbnailOf(Canvas& picture)
 {
+    const Uint32 key = MAGENTA.packed();
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        Uint32* row = picture.pixels(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == key)
+                row[x] = ((x / 8 + y / 8) % 2) ? 0x46464E : 0x64646E;
+    }
     const double scale = std::min({1.0, double(THUMB_W) / picture.width(), double(THUMB_H) / picture.height()});
-    Canvas shown(1, 1);
     // Averaging by a whole factor first keeps thin details from vanishing.
     const int factor = static_cast<int>(1.0 / scale);
     SDL_Surface* small = factor >= 2 ? shrinkSurface(picture.surface(), factor, factor) : nullptr;
+    Canvas shown(1, 1);
     if (small)
     {
         Canvas reduced(small->w, small->h);
@@ -37,18 +45,10 @@ Canvas thumbnailOf(const Canvas& picture)
         shown = std::move(reduced);
     }
     else
-        shown = picture.clone();
+        shown = std::move(picture);
     const double rest = std::min({1.0, double(THUMB_W) / shown.width(), double(THUMB_H) / shown.height()});
     if (rest < 1.0)
-        shown = shown.scaled(rest, rest, false);
-    const Uint32 key = MAGENTA.packed();
-    for (int y = 0; y < shown.height(); ++y)
-    {
-        Uint32* row = shown.pixels(y);
-        for (int x = 0; x < shown.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == key)
-                row[x] = ((x / 8 + y / 8) % 2) ? 0x46464E : 0x64646E;
-    }
+        shown = shown.scaled(rest, rest, true);
     return shown;
 }
 }
@@ -69,7 +69,7 @@ void Output::fail(const std::string& rel, const std::string& why)
     ++failed;
 }
 
-void Output::image(const std::string& rel, const Canvas& canvas)
+void Output::image(const std::string& rel, Canvas canvas)
 {
     std::string error;
     if (!PngFile::write(prepare(rel), canvas, error))

@@ -16,7 +16,8 @@ class Output
 public:
     explicit Output(std::string root);
 
-    void image(const std::string& rel, const Canvas& canvas);
+    // Takes the picture: once written, it is reused for its thumbnail.
+    void image(const std::string& rel, Canvas canvas);
     void sound(const std::string& rel, const Synth::Buffer& samples);
     void text(const std::string& rel, const std::string& content);
     void copy(const std::string& rel, const std::string& source);

@@ -157,9 +157,6 @@ Canvas titleLogo(const FontFiles& f)
     name.drawCentred(c, "Lumbrook", 400, 60, s);
     TextStyle t = titleStyle(Rgb(210, 226, 255), Rgb(150, 176, 230), 2);
     tag.drawCentred(c, "a tale of rain and a red umbrella", 400, 190, t);
-    // A small umbrella dotting the title.
-    Draw::polygon(c, {{600, 70}, {620, 54}, {640, 70}}, INK);
-    Draw::polygon(c, {{603, 68}, {620, 57}, {637, 68}}, UMBRELLA);
     return c;
 }
 
