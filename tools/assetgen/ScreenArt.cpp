@@ -205,6 +205,9 @@ void drawMiniHero(Canvas& c, double x, double ground, double s)
 {
     Draw::box(c, x - 3 * s, ground - 12 * s, x - 1 * s, ground, TROUSERS);
     Draw::box(c, x + 1 * s, ground - 12 * s, x + 3 * s, ground, TROUSERS);
+    Draw::box(c, x - 4 * s, ground - 4 * s, x - 0.5 * s, ground, BOOT);
+    Draw::box(c, x + 0.5 * s, ground - 4 * s, x + 4.5 * s, ground, BOOT);
+    Draw::ellipse(c, x + 3.5 * s, ground - 36 * s, 0.9 * s, 1.3 * s, INK);
     Draw::polygon(c, {{x - 6 * s, ground - 30 * s}, {x + 6 * s, ground - 30 * s}, {x + 9 * s, ground - 10 * s}, {x - 9 * s, ground - 10 * s}}, COAT);
     Draw::disc(c, x, ground - 36 * s, 6 * s, HAIR);
     Draw::disc(c, x + 1.5 * s, ground - 35 * s, 4.5 * s, SKIN);
