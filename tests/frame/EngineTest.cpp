@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "Application.h"
+#include "Colour.h"
 #include "GFX.h"
 #include "TempDir.h"
 #include "VirtualPad.h"
@@ -281,6 +282,43 @@ TEST(Engine, MissingControlMapFileGivesTheBuiltInMap)
     EXPECT_EQ(app.input->players[0].mapper.keys.size(), 15u);
 }
 
+TEST(Engine, PlainEngineClearsTheScreenEveryFrameAndNeverEnds)
+{
+    // Only the video start-up is the application's; the states are the
+    // engine's own. A resolution asked for before start-up is dropped first.
+    struct VideoOnly : Engine
+    {
+        int init() override
+        {
+            requestedWidth = GFX::getXResolution();
+            GFX::setBPP(32);
+            GFX::setResolution(320, 240);
+            return Engine::init();
+        }
+        int requestedWidth = -1;
+    } engine;
+    GFX::setResolution(64, 48);
+    ASSERT_EQ(engine.startUp(), 0);
+    EXPECT_EQ(engine.requestedWidth, 0);
+    SDL_Surface* screen = GFX::getVideoSurface();
+    ASSERT_NE(screen, nullptr);
+
+    ASSERT_TRUE(engine.stateLoop()); // the change to the plain state
+    ASSERT_NE(engine.state, nullptr);
+    EXPECT_FALSE(engine.state->needsChange);
+    EXPECT_EQ(engine.state->input, engine.input);
+
+    GFX::setClearColour(Colour(0, 0, 255, 255));
+    const Uint32 blue = SDL_MapRGB(screen->format, 0, 0, 255);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 200, 10, 10));
+        engine.frameTimer->startTicks = SDL_GetTicks() - 40;
+        EXPECT_TRUE(engine.stateLoop());
+        EXPECT_EQ(static_cast<const Uint32*>(screen->pixels)[0], blue) << frame;
+    }
+}
+
 class EngineLoop : public ::testing::Test
 {
 protected:
@@ -379,6 +417,26 @@ TEST_F(EngineLoop, PauseRunsPauseHooksThenResume)
     EXPECT_TRUE(pass(40)); // only the resume hook in the first pass after it
     EXPECT_EQ(journal, (std::vector<std::string>{"first.unlimitedUpdate", "first.onResume"}));
     EXPECT_FALSE(app.state->pauseEntered);
+}
+
+TEST_F(EngineLoop, PassesWithoutAFrameSleep)
+{
+    // Idle passes alternate between setting the next 16 ms mark and sleeping
+    // up to it, so three of them hold at least one whole sleep.
+    Uint32 before = SDL_GetTicks();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pass(0));
+    Uint32 took = SDL_GetTicks() - before;
+    EXPECT_GE(took, 14u);
+    EXPECT_LT(took, 500u);
+
+    app.state->paused = true;
+    before = SDL_GetTicks();
+    EXPECT_TRUE(pass(0));
+    took = SDL_GetTicks() - before;
+    EXPECT_GE(took, 48u);
+    EXPECT_LT(took, 1000u);
+    EXPECT_EQ(journal.back(), "first.onPause");
 }
 
 TEST_F(EngineLoop, FramesAreAtLeast34MillisecondsApart)
