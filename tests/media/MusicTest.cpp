@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "Sound.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -134,6 +137,35 @@ TEST_F(MusicTest, FadesVolumeAndPosition)
     // WAV music cannot seek; the call must simply leave it playing.
     m.play();
     m.setPosition(1000);
+    EXPECT_TRUE(m.isPlaying());
+}
+
+// Seeking needs a format that SDL_mixer can seek in: the game's own Ogg
+// music from the generated data folder.
+TEST_F(MusicTest, SetPositionSeeksInOggMusic)
+{
+    const char* data = std::getenv("VANTOR_DATA_DIR");
+    const std::string path = std::string(data != nullptr ? data : "") + "/Sounds/Rain.ogg";
+    Sound whole;
+    if (data == nullptr || whole.load(path) != NO_ERRORS)
+        GTEST_SKIP() << "no generated music at " << path;
+    // The decoded sample tells the piece's length: 22050 frames of 4 bytes a second.
+    const int lengthMs = static_cast<int>(whole.chunk->alen / (22050u * 4u / 1000u));
+    whole.unload();
+    ASSERT_GT(lengthMs, 4000);
+
+    Music m;
+    ASSERT_EQ(m.loadMusic(path), NO_ERRORS);
+    m.setLooping(false);
+    m.play();
+    m.setPosition(lengthMs - 300);
+    EXPECT_TRUE(waitUntil([&] { return !m.isPlaying(); }, 2500));
+
+    // Played from the start the piece is still going after that time.
+    m.play();
+    m.setPosition(lengthMs - 300);
+    m.setPosition(0);
+    SDL_Delay(1000);
     EXPECT_TRUE(m.isPlaying());
 }
 
