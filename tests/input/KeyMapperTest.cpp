@@ -221,6 +221,19 @@ TEST(KeyMapper, MissingArgumentsReadAsNullAndZero)
     EXPECT_EQ(describe(mapper), expected);
 }
 
+TEST(KeyMapper, HandledCommandWithoutArgumentsMapsNothing)
+{
+    // With a table that gives KEY no arguments, a KEY line is passed over
+    // like a stray command instead of becoming a mapping of nothing.
+    KeyMapper mapper;
+    ASSERT_EQ(mapper.parser->loadParserConfigFile(Lines{"DEVICE:1,1;", "BUTTON:1,1;", "KEY:0,0;", "AXIS:1,1;",
+                                                        "DIGITAL_AXIS:1,2;", "HAT:2,0;", "DEVICE_END:0,0;",
+                                                        "END:0,0;"}),
+              0);
+    EXPECT_EQ(mapper.loadControlMap(Lines{"DEVICE:KEYBOARD,0;", "KEY:;", "DEVICE_END:;", "END:;"}), -1);
+    EXPECT_TRUE(mapper.keys.empty());
+}
+
 TEST(KeyMapper, MapFromLinesReportsParseErrorsAndDropsLeftovers)
 {
     MapperWithTable m;
