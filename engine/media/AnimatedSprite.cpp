@@ -34,9 +34,8 @@ ErrorCode AnimatedSprite::loadFrames(SDL_Surface* surface, const uint& xTiles, c
 
 ErrorCode AnimatedSprite::loadFrame(SDL_Surface* surface)
 {
-    // A null surface would count as a frame that never shows.
-    if (!surface)
-        return GENERIC_ERROR;
+    // A null surface is kept as a frame that draws nothing, so the frames
+    // after it keep their numbers.
     ImageFrame f;
     f.surface = surface;
     f.shared = false;

@@ -40,6 +40,11 @@ void BackBuffer::capture(SDL_Surface* src)
         copy = SDL_CreateRGBSurface(screen->flags, src->w, src->h, screen->format->BitsPerPixel, 0, 0, 0, 0);
         if (!copy)
             return;
+        // At 8 bits the copy's palette starts blank; with the screen's it
+        // keeps the captured colours.
+        const SDL_Palette* palette = screen->format->palette;
+        if (palette)
+            SDL_SetColors(copy, palette->colors, 0, palette->ncolors);
     }
     SDL_BlitSurface(src, nullptr, copy, nullptr);
 }

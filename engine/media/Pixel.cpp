@@ -52,6 +52,11 @@ void Pixel::createSurface()
     if (!screen)
         return;
     surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, screen->format->BitsPerPixel, 0, 0, 0, 0);
+    // At 8 bits the new surface's palette is blank (all black); the screen's
+    // palette lets the point show its colour.
+    const SDL_Palette* palette = screen->format->palette;
+    if (surface && palette)
+        SDL_SetColors(surface, palette->colors, 0, palette->ncolors);
 }
 
 void Pixel::refresh()

@@ -73,18 +73,20 @@ void Rectangle::freeSurface()
 
 void Rectangle::createSurface()
 {
+    freeSurface();
     // Without a screen there is no format to match; such a rectangle draws
     // nothing.
     if (!screen)
-    {
-        surface = nullptr;
         return;
-    }
     // A surface is at least 1 x 1 so that a rectangle sized 0 (drawn as
     // nothing) still has one to grow from.
     const SDL_PixelFormat* f = screen->format;
     surface = SDL_CreateRGBSurface(SDL_SWSURFACE, std::max(width, 1), std::max(height, 1), f->BitsPerPixel,
                                    f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    // A new 8-bit surface has a blank palette, which would draw every colour
+    // black; it takes the screen's so that its colours map as on the screen.
+    if (surface && f->palette)
+        SDL_SetColors(surface, f->palette->colors, 0, f->palette->ncolors);
 }
 
 void Rectangle::ensureSurface()

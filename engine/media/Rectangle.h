@@ -26,7 +26,7 @@ public:
     Rectangle& operator=(Rectangle&& other) noexcept;
 
     // Makes a new width x height surface in the screen's depth and channel
-    // layout (the old one is not freed: see ensureSurface).
+    // layout in place of the old one.
     void createSurface();
     // Keeps the surface when it is at least width x height, else replaces it.
     void ensureSurface();

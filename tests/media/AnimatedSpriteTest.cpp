@@ -140,13 +140,14 @@ TEST(AnimatedSprite, OwnedSurfaceIsFreedAndSharedSheetIsKept)
     SDL_Surface* sheet = SDL_CreateRGBSurface(SDL_SWSURFACE, 40, 10, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     {
         AnimatedSprite s;
-        EXPECT_EQ(s.loadFrame(nullptr), GENERIC_ERROR);
-        EXPECT_EQ(s.image.size(), 0u);
+        // A null surface holds its place as a frame that draws nothing.
+        EXPECT_EQ(s.loadFrame(nullptr), 0);
+        EXPECT_EQ(s.image.size(), 1u);
         ++owned->refcount;  // keeps the surface readable after the sprite frees it
         ASSERT_EQ(s.loadFrame(owned), 0);
-        EXPECT_EQ(s.image.size(), 1u);
+        EXPECT_EQ(s.image.size(), 2u);
         EXPECT_FALSE(s.image.sheetMode);
-        EXPECT_FALSE(s.image.frames[0].shared);
+        EXPECT_FALSE(s.image.frames[1].shared);
     }
     EXPECT_EQ(owned->refcount, 1);
     SDL_FreeSurface(owned);

@@ -111,6 +111,11 @@ TEST_F(PrimitivesTest, ShrunkRectangleKeepsItsSurfaceAndShowsOnlyItsSize)
     r.ensureSurface();
     SDL_Surface* big = r.surface;
     ASSERT_EQ(big->w, 100);
+    // Making a surface anew releases the old one.
+    r.createSurface();
+    r.createSurface();
+    big = r.surface;
+    ASSERT_EQ(big->w, 100);
 
     r.width = 20;
     r.height = 20;
@@ -188,8 +193,9 @@ TEST_F(PrimitivesTest, MovedRectangleTakesTheSurfaceAlong)
 }
 
 // At 8 bits black and black brightened by 8 are the same palette entry; the
-// key must still differ from the fill, or a black rectangle vanishes.
-TEST(PrimitivesAt8Bits, BlackRectangleStaysVisible)
+// key must still differ from the fill, or a black rectangle vanishes. Other
+// colours must not turn black through a blank palette either.
+TEST(PrimitivesAt8Bits, ColoursStayVisible)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     GFX::setResolution(32, 32);
@@ -209,6 +215,19 @@ TEST(PrimitivesAt8Bits, BlackRectangleStaysVisible)
         r.render();
         EXPECT_EQ(pixelRgb(screen, 2, 2), (Rgb{0, 0, 0}));
         EXPECT_EQ(pixelRgb(screen, 6, 6), WHITE_RGB);
+
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        r.colour.setColour(WHITE);
+        r.refresh();
+        r.render();
+        EXPECT_EQ(pixelRgb(screen, 2, 2), WHITE_RGB);
+
+        Pixel p;
+        p.x = 10;
+        p.y = 10;
+        p.setColour(255, 0, 0);
+        p.render(screen);
+        EXPECT_EQ(pixelRgb(screen, 10, 10), (Rgb{255, 0, 0}));
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

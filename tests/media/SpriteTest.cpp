@@ -2,6 +2,8 @@
 #include "Background.h"
 #include "Sprite.h"
 
+#include "GFX.h"
+
 #include "PngFile.h"
 #include "TempDir.h"
 #include "VideoFixture.h"
@@ -137,5 +139,26 @@ TEST_F(SpriteTest, BackBufferCapturesAndRestoresASurface)
     EXPECT_EQ(pixelRgb(screen, 3, 2), GREEN_RGB);
     EXPECT_EQ(pixelRgb(screen, 4, 2), BG);
     SDL_FreeSurface(small);
+}
+
+// At 8 bits the copy shares the screen's palette, so colours survive the
+// round trip instead of turning black.
+TEST(BackBufferAt8Bits, KeepsTheCapturedColours)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    GFX::setResolution(16, 16);
+    GFX::setBPP(8);
+    ASSERT_EQ(GFX::setVideoMode(), 0);
+    SDL_Surface* screen = GFX::getVideoSurface();
+    ASSERT_EQ(screen->format->BitsPerPixel, 8);
+    {
+        BackBuffer buffer;
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 255, 255));
+        buffer.capture(screen);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        buffer.render(screen);
+        EXPECT_EQ(pixelRgb(screen, 5, 5), (Rgb{255, 255, 255}));
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 } // namespace
