@@ -441,7 +441,8 @@ TEST_F(EngineLoop, PassesWithoutAFrameSleep)
 
 TEST_F(EngineLoop, FramesAreAtLeast34MillisecondsApart)
 {
-    // Run the real loop for a second, recording when each frame starts.
+    // Run the real loop for a second, recording when each frame starts (the
+    // frame timer is restarted at that moment, so a busy machine cannot blur it).
     std::vector<Uint32> frames;
     const Uint32 end = SDL_GetTicks() + 1000;
     while (SDL_GetTicks() < end)
@@ -450,7 +451,7 @@ TEST_F(EngineLoop, FramesAreAtLeast34MillisecondsApart)
         app.stateLoop();
         for (size_t i = before; i < journal.size(); ++i)
             if (journal[i] == "first.userInput")
-                frames.push_back(SDL_GetTicks());
+                frames.push_back(app.frameTimer->startTicks); // the frame's own start
     }
     ASSERT_GE(frames.size(), 2u);
     EXPECT_LE(frames.size(), 30u);
