@@ -7,6 +7,7 @@
 #include "Sound.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -144,10 +145,17 @@ TEST_F(MusicTest, FadesVolumeAndPosition)
 // music from the generated data folder.
 TEST_F(MusicTest, SetPositionSeeksInOggMusic)
 {
+    // The build writes the data folder beside the tests' own folder.
     const char* data = std::getenv("VANTOR_DATA_DIR");
-    const std::string path = std::string(data != nullptr ? data : "") + "/Sounds/Rain.ogg";
+    std::error_code ignored;
+    const std::string root = data != nullptr && *data != '\0'
+                                 ? std::string(data)
+                                 : (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
+                                    "data")
+                                       .string();
+    const std::string path = root + "/Sounds/Rain.ogg";
     Sound whole;
-    if (data == nullptr || whole.load(path) != NO_ERRORS)
+    if (whole.load(path) != NO_ERRORS)
         GTEST_SKIP() << "no generated music at " << path;
     // The decoded sample tells the piece's length: 22050 frames of 4 bytes a second.
     const int lengthMs = static_cast<int>(whole.chunk->alen / (22050u * 4u / 1000u));
