@@ -8,8 +8,9 @@ namespace DataFolder
 {
 std::string root()
 {
+    // The test main points this at the folder the build generated.
     const char* dir = std::getenv("VANTOR_DATA_DIR");
-    return dir && *dir ? dir : VANTOR_BUILT_DATA_DIR;
+    return dir != nullptr ? dir : "";
 }
 
 std::string path(const std::string& relative)

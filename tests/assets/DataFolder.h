@@ -4,7 +4,7 @@
 #include <string>
 
 // Where the generated data folder is: the VANTOR_DATA_DIR environment
-// variable when it is set, else the folder this build generated.
+// variable, which the test main sets to the folder this build generated.
 namespace DataFolder
 {
 std::string root();

@@ -7,7 +7,6 @@
 #include "Sound.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -145,15 +144,9 @@ TEST_F(MusicTest, FadesVolumeAndPosition)
 // music from the generated data folder.
 TEST_F(MusicTest, SetPositionSeeksInOggMusic)
 {
-    // The build writes the data folder beside the tests' own folder.
+    // The test main points VANTOR_DATA_DIR at the folder the build generated.
     const char* data = std::getenv("VANTOR_DATA_DIR");
-    std::error_code ignored;
-    const std::string root = data != nullptr && *data != '\0'
-                                 ? std::string(data)
-                                 : (std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
-                                    "data")
-                                       .string();
-    const std::string path = root + "/Sounds/Rain.ogg";
+    const std::string path = std::string(data != nullptr ? data : "") + "/Sounds/Rain.ogg";
     Sound whole;
     if (whole.load(path) != NO_ERRORS)
         GTEST_SKIP() << "no generated music at " << path;
