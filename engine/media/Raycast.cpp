@@ -83,6 +83,13 @@ namespace
         return state != 0;
     }
 
+    // Every component alike, alpha included; inline, as it runs for every
+    // buffer entry of every frame.
+    inline bool sameColour(const Colour& a, const Colour& b)
+    {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }
+
     const float INFINITE = std::numeric_limits<float>::infinity();
 
     // The ray length between two grid lines of one axis, per unit of the
@@ -363,7 +370,7 @@ void Raycast::drawBuffer(SDL_Surface* dst)
         {
             const Colour& c = column[j2];
             std::size_t j1 = j2;
-            while (j1 > 0 && column[j1 - 1].isEqual(c.r, c.g, c.b, c.a))
+            while (j1 > 0 && sameColour(column[j1 - 1], c))
                 --j1;
             // A cleared run would blend to nothing; it is skipped outright.
             if (c.a != 0)
