@@ -54,6 +54,8 @@ namespace
     // A viewer right against a wall would otherwise get a strip height far
     // beyond any int; the strip is cut to the viewport anyway.
     const float MIN_DISTANCE = 1.0f / 1024.0f;
+    // And a huge viewport would still overflow it.
+    const float MAX_STRIP = 1.0e9f;
 
     const char* const BACKGROUND_FILE = "images/Textures/Surface.png";
     const char* const FONT_FILE = "font/unispace.ttf";
@@ -297,7 +299,8 @@ void Raycast::castColumn(int col)
     const float perpendicular = std::max(std::fabs(distance), MIN_DISTANCE);
 
     // Strip height and rows, cut to the viewport.
-    const int height = static_cast<int>(static_cast<float>(viewHeight) / perpendicular);
+    const float fullHeight = std::min(static_cast<float>(viewHeight) / perpendicular, MAX_STRIP);
+    const int height = static_cast<int>(fullHeight);
     if (height <= 0)
         return;
     const float centre = static_cast<float>(viewHeight + 2 * viewY) * 0.5f;
