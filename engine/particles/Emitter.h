@@ -116,6 +116,17 @@ public:
     int hidden;
     SDL_Rect bounds;
     SDL_Surface* screen;
+
+private:
+    // The slots that exist, whatever maxParticles has been set to since.
+    int slotCount() const;
+    // The slots that render and update(n) walk: all but the hidden ones.
+    int drawnCount() const;
+    // Fits boundsRegion to the picture that load puts into a fresh image.
+    template <typename Load>
+    void fitBounds(Load load);
+    // Whether the alpha that p's fade lowers has reached 0.
+    static bool alphaFaded(const Particle& p);
 };
 
 #endif
