@@ -85,6 +85,10 @@ public:
     // Does nothing when the emitter is stopped or p is null.
     void respawnParticle(Particle* p);
 
+    // The slots that exist and are walked, whatever maxParticles has been set
+    // to since they were made.
+    int slotCount() const;
+
     // The collision box of one particle: 1 x 1 for plain particles, fitted to
     // the loaded picture otherwise.
     std::unique_ptr<CollisionRegion> boundsRegion;
@@ -118,8 +122,6 @@ public:
     SDL_Surface* screen;
 
 private:
-    // The slots that exist, whatever maxParticles has been set to since.
-    int slotCount() const;
     // The slots that render and update(n) walk: all but the hidden ones.
     int drawnCount() const;
     // Fits boundsRegion to the picture that load puts into a fresh image.
