@@ -1,6 +1,7 @@
 #include "Emitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 
