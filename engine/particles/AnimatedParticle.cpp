@@ -1,7 +1,6 @@
 #include "AnimatedParticle.h"
 
-#include <cmath>
-
+#include "ParticleNumbers.h"
 #include "Random.h"
 
 AnimatedParticle::AnimatedParticle() : Particle(), sprite(nullptr)
@@ -29,8 +28,8 @@ void AnimatedParticle::render(SDL_Surface* dst)
 {
     if (sprite == nullptr)
         return;
-    sprite->x = std::trunc(position.x);
-    sprite->y = std::trunc(position.y);
+    sprite->x = ParticleNumbers::drawCoordinate(position.x);
+    sprite->y = ParticleNumbers::drawCoordinate(position.y);
     sprite->render(dst);
 }
 

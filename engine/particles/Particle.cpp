@@ -87,8 +87,8 @@ void Particle::update()
 
 void Particle::render(SDL_Surface* dst)
 {
-    pixel.x = ParticleNumbers::truncateToInt(position.x);
-    pixel.y = ParticleNumbers::truncateToInt(position.y);
+    pixel.x = static_cast<int>(ParticleNumbers::drawCoordinate(position.x));
+    pixel.y = static_cast<int>(ParticleNumbers::drawCoordinate(position.y));
     pixel.render(dst);
 }
 

@@ -1,5 +1,6 @@
 #include "ParticleNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,13 @@ std::int64_t truncate(const float& v)
 int truncateToInt(const float& v)
 {
     return InputNumbers::truncateToInt(static_cast<double>(v));
+}
+
+float drawCoordinate(const float& v)
+{
+    if (std::isnan(v))
+        return 0.0f;
+    return std::clamp(std::trunc(v), -32768.0f, 32767.0f);
 }
 
 uint8 wrapByte(const float& v)

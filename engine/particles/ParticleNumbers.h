@@ -16,6 +16,11 @@ namespace ParticleNumbers
 std::int64_t truncate(const float& v);
 // Truncated toward zero and limited to the int range; NaN gives 0.
 int truncateToInt(const float& v);
+// A drawing coordinate: truncated toward zero and kept within the 16-bit
+// range that SDL draws in. A particle that nothing brings back (a stopped
+// emitter's, under gravity) flies far beyond it, and must neither wrap back
+// onto the screen nor overflow an int.
+float drawCoordinate(const float& v);
 // Truncated toward zero, then kept modulo 256 (-1 gives 255).
 uint8 wrapByte(const float& v);
 // Truncated toward zero, then kept modulo 2^32 (-1 gives 4294967295).

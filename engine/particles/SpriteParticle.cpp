@@ -1,7 +1,5 @@
 #include "SpriteParticle.h"
 
-#include <cmath>
-
 #include "ParticleNumbers.h"
 
 SpriteParticle::SpriteParticle() : Particle(), sprite(nullptr), alpha(255)
@@ -15,7 +13,8 @@ void SpriteParticle::render(SDL_Surface* dst)
     if (sprite == nullptr)
         return;
     sprite->image.setAlpha(static_cast<uint8>(alpha & 0xFFu));
-    sprite->position = Vector2df(std::trunc(position.x), std::trunc(position.y));
+    sprite->position =
+        Vector2df(ParticleNumbers::drawCoordinate(position.x), ParticleNumbers::drawCoordinate(position.y));
     sprite->render(dst);
 }
 
