@@ -1,5 +1,27 @@
 #include "AnimationMenuItem.h"
 
+#include <utility>
+
+namespace
+{
+// A sprite's own sheet load empties it before it reads the file; loading
+// into a fresh sprite first keeps the old frames when the file is bad. The
+// picture's alpha, scale and angle are the owner's and stay.
+ErrorCode replaceFrames(AnimatedSprite& sprite, CRstring file, const uint& xTiles, const uint& yTiles)
+{
+    AnimatedSprite loaded;
+    const ErrorCode result = loaded.loadFrames(file, xTiles, yTiles);
+    if (result != NO_ERRORS)
+        return result;
+    loaded.image.alpha = sprite.image.alpha;
+    loaded.image.scale = sprite.image.scale;
+    loaded.image.angle = sprite.image.angle;
+    loaded.image.screen = sprite.image.screen;
+    sprite.image = std::move(loaded.image);
+    return NO_ERRORS;
+}
+} // namespace
+
 AnimationMenuItem::AnimationMenuItem() : MenuItem(), animation(), selectionAnimation()
 {
     AnimationMenuItem::init();
@@ -53,7 +75,7 @@ ErrorCode AnimationMenuItem::loadFrame(CRstring file)
 
 ErrorCode AnimationMenuItem::loadFrames(CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    return animation.loadFrames(file, xTiles, yTiles);
+    return replaceFrames(animation, file, xTiles, yTiles);
 }
 
 AnimatedSprite& AnimationMenuItem::selectionSprite()
@@ -70,5 +92,5 @@ ErrorCode AnimationMenuItem::loadSelectionFrame(CRstring file)
 
 ErrorCode AnimationMenuItem::loadSelectionFrames(CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    return selectionSprite().loadFrames(file, xTiles, yTiles);
+    return replaceFrames(selectionSprite(), file, xTiles, yTiles);
 }

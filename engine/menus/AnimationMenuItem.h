@@ -21,6 +21,8 @@ public:
     // advances them.
     void update() override;
     void render(SDL_Surface* dst) override;
+    // Drawing without a target shows nothing.
+    using MenuItem::render;
     // The size of the animation's picture; dimensions are left as they were.
     Vector2di getDimensions() override;
     // The animation runs at 15 frames a second, for ever.
@@ -28,7 +30,8 @@ public:
 
     // Appends one keyed frame to the animation.
     ErrorCode loadFrame(CRstring file);
-    // Replaces the animation's frames with a keyed sheet.
+    // Replaces the animation's frames with a keyed sheet; a sheet that cannot
+    // be loaded leaves the frames as they were.
     ErrorCode loadFrames(CRstring file, const uint& xTiles, const uint& yTiles);
     // As the two above for the selection animation, which is made on the
     // first call with an animated sprite's own defaults.

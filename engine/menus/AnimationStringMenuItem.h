@@ -20,6 +20,8 @@ public:
     // Passes the selection of the last update on and advances the animation.
     void update() override;
     void render(SDL_Surface* dst) override;
+    // Drawing without a target shows nothing.
+    using MenuItem::render;
     // The larger width and the larger height of the two parts; stored.
     Vector2di getDimensions() override;
     // Moves the item and both parts to p.
