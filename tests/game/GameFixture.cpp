@@ -77,7 +77,8 @@ void GameFixture::closeWindow()
     SDL_PushEvent(&event);
 }
 
-double GameFixture::matchOnScreen(const std::string& picture, const SDL_Rect& area, bool keyed, int tolerance)
+double GameFixture::matchOnScreen(const std::string& picture, int x, int y, bool keyed, int tolerance,
+                                  const SDL_Rect& area)
 {
     SDL_Surface* image = IMG_Load(picture.c_str());
     if (image == nullptr)
@@ -88,15 +89,19 @@ double GameFixture::matchOnScreen(const std::string& picture, const SDL_Rect& ar
     const Rgb key = pixelRgb(image, 0, 0);
     int sampled = 0;
     int matched = 0;
-    for (int y = 0; y < area.h && y < image->h; y += 4)
+    for (int py = 0; py < image->h; py += 4)
     {
-        for (int x = 0; x < area.w && x < image->w; x += 4)
+        for (int px = 0; px < image->w; px += 4)
         {
-            const Rgb expected = pixelRgb(image, x, y);
+            const int sx = x + px;
+            const int sy = y + py;
+            if (sx < area.x || sy < area.y || sx >= area.x + area.w || sy >= area.y + area.h)
+                continue;
+            const Rgb expected = pixelRgb(image, px, py);
             if (keyed && expected == key)
                 continue;
             ++sampled;
-            if (rgbNear(pixelRgb(screen, area.x + x, area.y + y), expected, tolerance))
+            if (rgbNear(pixelRgb(screen, sx, sy), expected, tolerance))
                 ++matched;
         }
     }

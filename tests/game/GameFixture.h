@@ -45,11 +45,13 @@ protected:
     // The window's close button.
     void closeWindow();
 
-    // The share of the sampled screen pixels (every fourth in both
-    // directions, inside the area) that equal the picture's pixels; the
+    // How much of a picture drawn at (x, y) the screen shows: the share of
+    // its sampled pixels (every fourth in both directions, those inside the
+    // area of the screen) that the screen holds within the tolerance. The
     // picture's key colour is left out when keyed.
-    double matchOnScreen(const std::string& picture, const SDL_Rect& area, bool keyed, int tolerance = 0);
-    double matchOnScreen(const std::string& picture) { return matchOnScreen(picture, {0, 0, 800, 480}, false); }
+    double matchOnScreen(const std::string& picture, int x, int y, bool keyed, int tolerance = 0,
+                         const SDL_Rect& area = {0, 0, 800, 480});
+    double matchOnScreen(const std::string& picture) { return matchOnScreen(picture, 0, 0, false); }
 
     std::unique_ptr<VirtualPad> input;
 

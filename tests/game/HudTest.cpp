@@ -63,10 +63,7 @@ protected:
 
     double iconAt(int x)
     {
-        SDL_Surface* icon = IMG_Load("images/Health.png");
-        const SDL_Rect area = {static_cast<Sint16>(x), 35, static_cast<Uint16>(icon->w), static_cast<Uint16>(icon->h)};
-        SDL_FreeSurface(icon);
-        return matchOnScreen("images/Health.png", area, true);
+        return matchOnScreen("images/Health.png", x, 35, true);
     }
 
     SDL_Surface* sheet = nullptr;
@@ -89,8 +86,8 @@ TEST_F(HudTest, ANewHudShowsFullHealthThreeLivesAndNoScore)
     EXPECT_EQ(shownScore(), "0000000");
     // Both frames are drawn at their places, partly under the digits and
     // icons.
-    EXPECT_GT(matchOnScreen("images/HUD2.png", {629, 23, 171, 60}, true), 0.75);
-    EXPECT_GT(matchOnScreen("images/HUD.png", {8, 8, 300, 100}, true), 0.75);
+    EXPECT_GT(matchOnScreen("images/HUD2.png", 629, 23, true), 0.75);
+    EXPECT_GT(matchOnScreen("images/HUD.png", 8, 8, true), 0.75);
 }
 
 TEST_F(HudTest, TheScoreShowsAsSevenDigits)
