@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -46,21 +47,52 @@ int tool(const std::vector<std::string>& argv, std::string* output = nullptr)
 } // namespace
 
 GameWindow::GameWindow(const std::string& program, const std::string& dataDir, const std::string& shotDir)
-    : game({program}, dataDir,
-           {{"SDL_VIDEODRIVER", "x11"},
-            {"SDL_AUDIODRIVER", "dummy"},
-            // A sanitizer build of the game would otherwise end in failure
-            // over the X11 library's own leaks.
-            {"LSAN_OPTIONS", "suppressions=" VANTOR_LSAN_SUPPRESSIONS ":print_suppressions=0"}}),
-      shotDir(shotDir)
+    : program(program), dataDir(dataDir), shotDir(shotDir)
 {
     tool({"mkdir", "-p", shotDir});
+}
+
+bool GameWindow::waitForServer(int timeoutMs)
+{
+    const Uint32 start = SDL_GetTicks();
+    while (tool({"xdpyinfo"}) != 0)
+    {
+        if (static_cast<int>(SDL_GetTicks() - start) > timeoutMs)
+            return false;
+        SDL_Delay(200);
+    }
+    return true;
+}
+
+bool GameWindow::start(int timeoutMs)
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        game = std::make_unique<Subprocess>(
+            std::vector<std::string>{program}, dataDir,
+            Subprocess::Environment{{"SDL_VIDEODRIVER", "x11"},
+                                    {"SDL_AUDIODRIVER", "dummy"},
+                                    // A sanitizer build of the game would otherwise end in
+                                    // failure over the X11 library's own leaks.
+                                    {"LSAN_OPTIONS", "suppressions=" VANTOR_LSAN_SUPPRESSIONS
+                                                     ":print_suppressions=0"}});
+        if (!game->started())
+            return false;
+        if (waitForWindow(timeoutMs))
+            return true;
+        game->waitForExit(timeoutMs);
+        if (game->output().find("Couldn't open X11 display") == std::string::npos)
+            return false;
+        std::fprintf(stderr, "The game could not reach the X server; starting it again.\n");
+        waitForServer(timeoutMs);
+    }
+    return false;
 }
 
 bool GameWindow::waitForWindow(int timeoutMs)
 {
     const Uint32 start = SDL_GetTicks();
-    while (static_cast<int>(SDL_GetTicks() - start) < timeoutMs && !game.exited())
+    while (static_cast<int>(SDL_GetTicks() - start) < timeoutMs && !game->exited())
     {
         std::string found;
         if (tool({"xdotool", "search", "--name", "^Lumbrook$"}, &found) == 0 && !found.empty())
@@ -81,7 +113,7 @@ bool GameWindow::waitForWindow(int timeoutMs)
             tool({"xdotool", "windowfocus", windowId});
             return true;
         }
-        game.idle(200);
+        game->idle(200);
     }
     return false;
 }
@@ -89,7 +121,7 @@ bool GameWindow::waitForWindow(int timeoutMs)
 void GameWindow::holdKey(const std::string& key, int ms)
 {
     tool({"xdotool", "keydown", key});
-    game.idle(ms);
+    game->idle(ms);
     tool({"xdotool", "keyup", key});
 }
 
@@ -114,12 +146,12 @@ Shot GameWindow::waitForScreen(const std::string& name, const std::function<bool
 {
     const std::string file = shotDir + "/" + name + ".png";
     const Uint32 start = SDL_GetTicks();
-    while (static_cast<int>(SDL_GetTicks() - start) < timeoutMs && !game.exited())
+    while (static_cast<int>(SDL_GetTicks() - start) < timeoutMs && !game->exited())
     {
         Shot shot = screenshot(file);
         if (shot && shows(shot.get()))
             return shot;
-        game.idle(100);
+        game->idle(100);
     }
     return noShot();
 }

@@ -21,9 +21,12 @@ class GameWindow
 public:
     GameWindow(const std::string& program, const std::string& dataDir, const std::string& shotDir);
 
-    // Waits for the game's window to appear and puts the pointer and the
-    // keyboard focus on it.
-    bool waitForWindow(int timeoutMs);
+    // Waits until the X server answers.
+    static bool waitForServer(int timeoutMs);
+    // Starts the game and waits for its window to appear, then puts the
+    // pointer and the keyboard focus on it. A start that could not reach the
+    // X server (which a new server can refuse at first) is tried again.
+    bool start(int timeoutMs);
     // Holds a key down for a while, long enough for several frames to see it
     // (a press and a release within one frame would go unnoticed).
     void holdKey(const std::string& key, int ms = 400);
@@ -32,12 +35,15 @@ public:
     // out; the last one is kept as <name>.png. Null when it never held.
     Shot waitForScreen(const std::string& name, const std::function<bool(SDL_Surface*)>& shows, int timeoutMs);
 
-    Subprocess& process() { return game; }
+    Subprocess& process() { return *game; }
 
 private:
+    bool waitForWindow(int timeoutMs);
     Shot screenshot(const std::string& file);
 
-    Subprocess game;
+    std::string program;
+    std::string dataDir;
+    std::unique_ptr<Subprocess> game;
     std::string shotDir;
     std::string windowId;
     int windowX = 0;

@@ -32,15 +32,15 @@ protected:
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run this test in an X server (xvfb-run)";
         ASSERT_NE(std::getenv("VANTOR_DATA_DIR"), nullptr);
+        ASSERT_TRUE(GameWindow::waitForServer(START_MS)) << "the X server does not answer";
     }
 };
 
 TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCredits)
 {
     GameWindow window(VANTOR_LUMBROOK, std::getenv("VANTOR_DATA_DIR"), VANTOR_SHOT_DIR);
+    ASSERT_TRUE(window.start(START_MS)) << window.process().output() << window.process().errors();
     Subprocess& game = window.process();
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(window.waitForWindow(START_MS)) << game.output() << game.errors();
 
     // The first splash logo.
     Shot logo = Pictures::load(data("images/Corvane.png"));
