@@ -1,5 +1,7 @@
 #include "Hud.h"
 
+#include "LoadReport.h"
+
 namespace {
 
 const int FULL_HEALTH = 5;
@@ -26,14 +28,14 @@ Hud& Hud::getInstance()
 
 Hud::Hud() : health(FULL_HEALTH), lives(3), score(0)
 {
-    // A picture that fails to load draws nothing.
-    hud.loadSprite("images/HUD.png");
+    // A picture that fails to load is reported and draws nothing.
+    LoadReport::check(hud.loadSprite("images/HUD.png"));
     hud.position = Vector2df(8.0f, 8.0f);
-    hud2.loadSprite("images/HUD2.png");
+    LoadReport::check(hud2.loadSprite("images/HUD2.png"));
     hud2.position = Vector2df(629.0f, 23.0f);
-    healthIcon.loadSprite("images/Health.png");
+    LoadReport::check(healthIcon.loadSprite("images/Health.png"));
     healthIcon.position = Vector2df(ICON_X, ICON_Y);
-    digits.loadImageSheetKeyed("images/NumberSheet.png", 10, 1);
+    LoadReport::check(digits.loadImageSheetKeyed("images/NumberSheet.png", 10, 1));
 }
 
 Hud::~Hud()

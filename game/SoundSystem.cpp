@@ -1,5 +1,7 @@
 #include "SoundSystem.h"
 
+#include "LoadReport.h"
+
 #include <cstdlib>
 
 namespace {
@@ -34,9 +36,10 @@ SoundSystem::~SoundSystem()
 
 void SoundSystem::loadSounds()
 {
-    // A missing file leaves its slot empty; an empty slot plays nothing.
+    // A missing file is reported and leaves its slot empty; an empty slot
+    // plays nothing.
     for (int slot = 0; slot < LOADED_SLOTS; ++slot)
-        slots[slot].load(soundFiles[slot]);
+        LoadReport::check(slots[slot].load(soundFiles[slot]));
 }
 
 void SoundSystem::play(SoundId id)
