@@ -5,6 +5,8 @@
 #include "Environment.h"
 #include "GameStateId.h"
 #include "Hud.h"
+#include "LoadReport.h"
+#include "ScreenSupport.h"
 #include "SoundSystem.h"
 #include "VirtualPad.h"
 
@@ -12,18 +14,11 @@
 
 namespace
 {
-constexpr int SCREEN_W = 800;
-constexpr int SCREEN_H = 480;
 constexpr int FLASH_STEP = 75;
 constexpr int MUSIC_STEP = 75;
+}
 
-Colour named(NamedColour n)
-{
-    Colour c;
-    c.setColour(n);
-    return c;
-}
-}
+using ScreenSupport::named;
 
 StateLevel::StateLevel() : BaseState(), hero(), music(), ending(false), flashAlpha(0), flash()
 {
@@ -37,7 +32,7 @@ void StateLevel::init()
     const ErrorCode loaded = Environment::getInstance().loadLevel();
     hero.input = input;
     Camera::getInstance().setLimits(120, 120, 200, 200);
-    music.loadMusic("Sounds/RainAndThunder.ogg");
+    LoadReport::check(music.loadMusic("Sounds/RainAndThunder.ogg"));
     music.setLooping(true);
     music.play();
     music.setVolume(MIX_MAX_VOLUME);
@@ -45,16 +40,7 @@ void StateLevel::init()
     ending = false;
     effect.fadeIn(8);
 
-    flash.colour = named(WHITE);
-    flash.width = SCREEN_W;
-    flash.height = SCREEN_H;
-    flash.position.x = 0.0f;
-    flash.position.y = 0.0f;
-    flash.ensureSurface();
-    flash.refresh();
-    flash.colour.a = 0;
-    if (flash.surface != nullptr)
-        SDL_SetAlpha(flash.surface, SDL_SRCALPHA | SDL_RLEACCEL, 0);
+    ScreenSupport::setUpFlash(flash);
     flashAlpha = 0;
 
     // Without a level file there is nothing to play: the screen ends as at
@@ -68,15 +54,7 @@ void StateLevel::init()
 
 void StateLevel::userInput()
 {
-    if (input == nullptr)
-        return;
-    input->update();
-    const VirtualPadPlayer& player = input->players[input->currentPlayer];
-    if (player.quit != 0 || player.select != 0)
-    {
-        quit = true;
-        nextState = StateId::NONE;
-    }
+    ScreenSupport::pollAndCheckQuit(*this);
     if (!ending)
         hero.handleInput();
 }
@@ -98,9 +76,7 @@ void StateLevel::update()
         {
             if (flashAlpha > 255)
                 flashAlpha = 255;
-            flash.colour.a = static_cast<uint8>(flashAlpha);
-            if (flash.surface != nullptr)
-                SDL_SetAlpha(flash.surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<uint8>(flashAlpha));
+            ScreenSupport::setFlashAlpha(flash, flashAlpha);
         }
     }
 
