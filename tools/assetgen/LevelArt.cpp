@@ -90,26 +90,48 @@ std::vector<PartPlan> plans()
     // keeps the hero on the mask as it walks out into the forest; the
     // lane runs right past the old tower to the yards at the far end,
     // which the river cliff closes.
-    PartPlan village{1, 3000, 720, Theme::VILLAGE, 2, 0, 2100, 869, 0, 0, {}, {}, {}, {}};
-    village.floors = {{1000, 1200, 905}, {760, 960, 800},   {1000, 1200, 700},  {460, 920, 388},
-                      {2650, 2850, 905}, {2950, 3150, 810}, {3250, 3450, 715}};
-    village.blocks = {{0, 40, 0, WORLD_H}, {1350, 1850, 927, GROUND}, {3520, 3620, 930, GROUND},
-                      {3700, 3900, 0, WORLD_H}};
-    village.patrols = {{920, 950, 700, 1290}, {1575, 865, 1400, 1800}, {644, 326, 500, 850}};
-    village.items = {{3, 2690, 930}, {4, 2730, 823}, {5, 3030, 728}, {6, 3330, 633},
-                     {2, 3550, 848}, {3, 3180, 930}, {4, 3620, 930 - 40}};
+    PartPlan village{1, 3000, 720, Theme::VILLAGE, 2, 0, 2100, 869, 0, 0,
+                     // floors: the stair at the old tower, the balcony, the yards
+                     {{1000, 1200, 905},
+                      {760, 960, 800},
+                      {1000, 1200, 700},
+                      {460, 920, 388},
+                      {2650, 2850, 905},
+                      {2950, 3150, 810},
+                      {3250, 3450, 715}},
+                     // blocks: the thin wall at the left, the old wall, a crate
+                     // and the river cliff
+                     {{0, 40, 0, WORLD_H}, {1350, 1850, 927, GROUND}, {3520, 3620, 930, GROUND}, {3700, 3900, 0, WORLD_H}},
+                     {{920, 950, 700, 1290}, {1575, 865, 1400, 1800}, {644, 326, 500, 850}},
+                     {{3, 2690, 930},
+                      {4, 2730, 823},
+                      {5, 3030, 728},
+                      {6, 3330, 633},
+                      {2, 3550, 848},
+                      {3, 3180, 930},
+                      {4, 3620, 890}}};
 
     // The forest lies to the left of the village and is entered at its
     // right end, in front of a rock that closes the way on. The rock is
     // climbed from the canopy: up the stair of branches on the great trunk
     // and along the high boughs to the right.
-    PartPlan forest{2, 1800, 720, Theme::FOREST, 0, 1, 0, 0, 300, 869, {}, {}, {}, {}};
-    forest.floors = {{1000, 1200, 905}, {760, 960, 800},  {1000, 1200, 695},  {760, 960, 590},
-                     {1000, 1200, 490}, {460, 920, 388},  {1300, 1500, 560},  {1650, 1850, 620},
-                     {1950, 2150, 680}, {1450, 1800, 927}};
-    forest.blocks = {{0, 250, 0, WORLD_H}, {2330, 2430, 640, GROUND}};
-    forest.patrols = {{920, 950, 560, 1400}, {1575, 865, 1490, 1740}, {644, 326, 540, 860}};
-    forest.items = {{6, 520, 235}, {5, 690, 235}, {4, 860, 235}, {2, 400, 235}, {3, 1080, 240}};
+    PartPlan forest{2, 1800, 720, Theme::FOREST, 0, 1, 0, 0, 300, 869,
+                    // floors: the stair of branches, the high walkway, the
+                    // boughs to the rock, and a fallen log
+                    {{1000, 1200, 905},
+                     {760, 960, 800},
+                     {1000, 1200, 695},
+                     {760, 960, 590},
+                     {1000, 1200, 490},
+                     {460, 920, 388},
+                     {1300, 1500, 560},
+                     {1650, 1850, 620},
+                     {1950, 2150, 680},
+                     {1450, 1800, 927}},
+                    // blocks: the cliff at the left and the rock at the right
+                    {{0, 250, 0, WORLD_H}, {2330, 2430, 640, GROUND}},
+                    {{920, 950, 560, 1400}, {1575, 865, 1490, 1740}, {644, 326, 540, 860}},
+                    {{6, 520, 235}, {5, 690, 235}, {4, 860, 235}, {2, 400, 235}, {3, 1080, 240}}};
     return {village, forest};
 }
 std::string partName(const PartPlan& p, const char* layer)
