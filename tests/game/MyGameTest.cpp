@@ -57,6 +57,21 @@ TEST_F(MyGameTest, StartsUpAsLumbrookInAnEightHundredByFourHundredEightyWindow)
     EXPECT_EQ(Mix_VolumeMusic(-1), 20);
 }
 
+TEST_F(MyGameTest, TheFullScreenOptionOpensAFullScreenMode)
+{
+    MyGame game;
+    char name[] = "lumbrook";
+    char option[] = "-F";
+    char* argv[] = {name, option, nullptr};
+    ASSERT_EQ(game.handleArguments(2, argv), 0);
+    ASSERT_EQ(game.startUp(), 0);
+    SDL_Surface* screen = GFX::getVideoSurface();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->flags & SDL_FULLSCREEN, 0u);
+    EXPECT_EQ(screen->w, 800);
+    EXPECT_EQ(screen->h, 480);
+}
+
 TEST_F(MyGameTest, TheFactoryBuildsTheScreenOfEachId)
 {
     MyGame game;

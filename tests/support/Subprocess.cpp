@@ -151,6 +151,19 @@ bool Subprocess::waitForOutput(const std::string& text, int timeoutMs)
     return true;
 }
 
+void Subprocess::idle(int timeoutMs)
+{
+    const Uint32 start = now();
+    while (true)
+    {
+        reap(false);
+        const int left = timeoutMs - static_cast<int>(now() - start);
+        if (left <= 0 || (done && outFd < 0 && errFd < 0))
+            return;
+        pump(std::min(left, 50));
+    }
+}
+
 void Subprocess::signal(int sig)
 {
     if (pid > 0 && !done)

@@ -26,6 +26,8 @@ public:
     // Reads standard output until it holds the text, the child ends or the
     // time runs out.
     bool waitForOutput(const std::string& text, int timeoutMs);
+    // Reads the child's output for a while (or until it has ended).
+    void idle(int timeoutMs);
     void signal(int sig);
     // Waits for the child to end, reading its output meanwhile. False when
     // it is still running when the time runs out.
