@@ -41,6 +41,8 @@ while [ "$(awk -v e="$END" -v n="$(date +%s.%N)" 'BEGIN { print (n < e) }')" = 1
     sleep 0.8
 done
 xdotool keyup Right
+# VANTOR_CPU_SHOT=file.png keeps a screenshot of where the walk ended.
+if [ -n "${VANTOR_CPU_SHOT:-}" ]; then import -window root "$VANTOR_CPU_SHOT"; fi
 END_CPU=$(cpu)
 END_WALL=$(date +%s.%N)
 awk -v c0="$START_CPU" -v c1="$END_CPU" -v w0="$START_WALL" -v w1="$END_WALL" -v t="$TICKS" -v f=$FRAMES \
