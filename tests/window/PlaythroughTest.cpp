@@ -148,14 +148,26 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
                                                   hero, TOLERANCE + 20));
     EXPECT_GT(heroMatch, 0.6) << "the hero near the middle of the screen";
 
-    // Out at the left into the forest, and on along its floor into the
-    // monster that walks there: it wears the health down to nothing, the
-    // screen flashes white and the level fades to the credits.
+    // Out at the left into the forest, and on along its floor to the cliff
+    // at its left end, where the monster that walks there comes up to the
+    // hero again and again: it wears the health down to nothing, the screen
+    // flashes white and the level fades to the credits.
+    Shot forestFar = Pictures::load(data("images/Level1_2_Far.png"));
+    Shot forestMain = Pictures::load(data("images/Level1_2_Main.png"));
+    ASSERT_TRUE(forestFar && forestMain);
     window.keyDown("Left");
-    SDL_Delay(4700);
+    EXPECT_TRUE(window.waitForScreen(
+        "forest", [&](SDL_Surface* s) { return areaMatch(s, forestFar.get(), 0, 0, sky, TOLERANCE) > 0.8; },
+        SCREEN_MS));
+    // The camera follows the hero to the part's left end, at x 180; the
+    // hero entered at y 869, the camera 216 rows above it.
+    EXPECT_TRUE(window.waitForScreen(
+        "cliff",
+        [&](SDL_Surface* s) { return areaMatch(s, forestMain.get(), -180, -(869 - 216), lane, TOLERANCE) > 0.8; },
+        SCREEN_MS));
     window.keyUp("Left");
     Shot flash = window.waitForScreen(
-        "flash", [&](SDL_Surface* s) { return whiteShare(s) > 0.6; }, SCREEN_MS);
+        "flash", [&](SDL_Surface* s) { return whiteShare(s) > 0.6; }, 2 * SCREEN_MS);
     EXPECT_TRUE(flash) << "no white flash as the health ran out";
 
     // The first credits page, which is not the title.
