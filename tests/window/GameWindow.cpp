@@ -202,7 +202,7 @@ double match(SDL_Surface* shot, SDL_Surface* picture, int x, int y, int toleranc
         {
             const int sx = x + px;
             const int sy = y + py;
-            if (sx >= shot->w || sy >= shot->h)
+            if (sx < 0 || sy < 0 || sx >= shot->w || sy >= shot->h)
                 continue;
             const Rgb expected = pixelRgb(picture, px, py);
             if (keyed && expected == key)
