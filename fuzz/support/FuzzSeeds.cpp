@@ -1,0 +1,182 @@
+#include "FuzzSeeds.h"
+
+#include "FuzzSupport.h"
+#include "KeyMapper.h"
+#include "Parser.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace
+{
+    using Seeds = std::vector<FuzzSeeds::Seed>;
+
+    std::string joinLines(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
+
+    // The parts of a multi-part input, joined by NUL bytes.
+    std::string parts(std::initializer_list<std::string> list)
+    {
+        std::string bytes;
+        for (const std::string& part : list)
+            bytes += (bytes.empty() && &part == list.begin() ? "" : std::string(1, '\0')) + part;
+        return bytes;
+    }
+
+    // The engine's built-in control map and its command table, as files.
+    std::string defaultTable()
+    {
+        KeyMapper mapper;
+        mapper.loadDefaultParserConfig();
+        const std::string file = FuzzSupport::scratchFile("seed.prs");
+        mapper.saveParserConfig(file);
+        return FuzzSupport::readFile(file);
+    }
+
+    std::string defaultMap()
+    {
+        KeyMapper mapper;
+        mapper.loadDefaultControlMap();
+        return joinLines(mapper.parser->doc.lines);
+    }
+
+    const char* const JOYSTICK_MAP =
+        "DEVICE:JOYSTICK,1;\n"
+        "BUTTON:A,0;\nBUTTON:B,17;\nAXIS:LEFTSTICK_X,0;\nAXIS:MOUSE_Y,3;\n"
+        "HAT:UP,UP;\nHAT:LEFT,DOWNLEFT;\nDIGITAL_AXIS:RIGHT,1,1;\nDIGITAL_AXIS:LEFT,1,-1;\n"
+        "DEVICE_END:;\n"
+        "DEVICE:MOUSE,0;\nBUTTON:MOUSE_LEFT,0;\nBUTTON:MOUSE_RIGHT,2;\nAXIS:MOUSE_X,0;\nDEVICE_END:;\n"
+        "END:;\n";
+
+    // Events as the control-map target reads them: kind, value, pick, code.
+    std::string events()
+    {
+        std::string bytes;
+        for (int i = 0; i < 24; ++i)
+        {
+            const uint8_t kind = static_cast<uint8_t>((i % 6) | ((i / 6) % 2 ? 0x80 : 0));
+            const uint8_t e[] = {kind, static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i & 1 ? 0x80 : 0x10),
+                                 static_cast<uint8_t>(i * 2 + 1), static_cast<uint8_t>(i * 11), 0};
+            bytes.append(reinterpret_cast<const char*>(e), sizeof e);
+        }
+        return bytes;
+    }
+
+    // A picture for the collision target: size, flags, then runs of palette
+    // colours (0 white, 1 black, 2 red, 3 the input's own).
+    std::string picture(int w, int h, uint8_t flags, const std::function<int(int, int)>& colour)
+    {
+        std::string bytes = {static_cast<char>(w - 1), static_cast<char>(h - 1), static_cast<char>(flags)};
+        int run = 0;
+        int current = colour(0, 0);
+        for (int i = 1; i <= w * h; ++i)
+        {
+            const int next = i < w * h ? colour(i % w, i / w) : -1;
+            if (next == current && run < 63)
+            {
+                ++run;
+                continue;
+            }
+            bytes.push_back(static_cast<char>(run << 2 | current));
+            current = next;
+            run = 0;
+        }
+        if (flags & 2)
+            bytes += std::string{2, 1, 0, 1}; // cut into 3 x 2 cells, keeping the first
+        if (flags & 4)
+            bytes.push_back(0); // keyed on white
+        return bytes;
+    }
+
+    // Position, offset and size of a region, in half pixels.
+    std::string placement(int x, int y, int ox, int oy, int sx, int sy)
+    {
+        auto c = [](int halves) { return std::string{0, static_cast<char>(halves)}; };
+        const char sized = static_cast<char>((sx != 0 ? 1 : 0) | (sy != 0 ? 2 : 0));
+        return c(x) + c(y) + c(ox) + c(oy) + std::string(1, sized) + (sx != 0 ? c(sx) : "") + (sy != 0 ? c(sy) : "");
+    }
+
+    Seeds collisionSeeds()
+    {
+        const std::string own = {0, 0, 127, 1};
+        auto block = [](int x, int y) { return x >= 5 && x <= 9 && y >= 2 && y <= 3 ? 1 : 0; };
+        auto ring = [](int x, int y) { return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 40 ? 2 : 0; };
+        auto checker = [](int x, int y) { return (x / 4 + y / 4) % 2 ? 3 : 0; };
+        auto empty = [](int, int) { return 0; };
+        return {
+            {"boxes", own + std::string{0} + placement(0, 0, 0, 0, 20, 20) + std::string{0} +
+                          placement(19, 0, 0, 0, 20, 20)},
+            {"block", own + std::string{1} + picture(16, 8, 0, block) + placement(0, 0, 0, 0, 0, 0) +
+                          std::string{0} + placement(16, 4, 0, 0, 8, 8) + std::string{0, 6, 0, 4}},
+            {"ring-keyed", own + std::string{1} + picture(17, 17, 4, ring) + placement(4, 4, 0, 0, 0, 0) +
+                               std::string{1} + picture(16, 8, 1, block) + placement(12, 0, 2, 0, 0, 0)},
+            {"sheet", own + std::string{1} + picture(24, 16, 2, checker) + placement(0, 0, 0, 0, 0, 0) +
+                          std::string{3} + picture(8, 8, 0, empty) + placement(2, 2, 0, 0, 0, 0)},
+        };
+    }
+
+    // An INI file as the INI access writes it.
+    std::string iniFile()
+    {
+        Parser parser;
+        parser.setValue("video", "width", "800");
+        parser.setValue("video", "fullscreen", "false");
+        parser.setValue("player one", "map", "maps/pad.map");
+        parser.setValue("", "name", "Lumbrook");
+        const std::string file = FuzzSupport::scratchFile("seed.ini");
+        parser.saveIniFile(file);
+        return FuzzSupport::readFile(file);
+    }
+}
+
+std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, const std::string& dataDir)
+{
+    (void)dataDir;
+    const std::string table = defaultTable();
+    const std::string map = defaultMap();
+    if (target == "textdoc")
+        return {{"lines", "a\nb\n\nc\n"}, {"no-last-feed", "x\ny"}, {"crlf", "one\r\ntwo\r\n\r\nthree"},
+                {"blanks", "   \n\t\n"}, {"table", table}, {"map", map}};
+    if (target == "commandtable")
+        return {{"default", table},
+                {"small", "KEY:2,0;\nEND:0,0;\n"},
+                {"kinds", "; comment: with colons\nALL:-1,2;\nNONE:-3,0;\nSKIPPED;\nSPACE NAME :1,1,extra;\n"},
+                {"error", "A:1,1;\nno colon or semicolon\nB:1,1;\n"},
+                {"lines", parts({table, "KEY:2,0;", "DEVICE_END:0,0;", ";   comment"})}};
+    if (target == "commandlist")
+        return {{"default", parts({table, map})},
+                {"joystick", parts({table, JOYSTICK_MAP})},
+                {"remaining", parts({"P:-1,2;\nQ:1,1;\n", "P:a,b,c;\nQ:name,1.5;\nQ:only;\nP:x\n"})},
+                {"numbers", parts({"N:0,3;\n", "N:1e5,-0.25,40000;\nN:12345678,abc,;\n"})},
+                {"lines", parts({table, "", "KEY:UP,UP;", "DEVICE:KEYBOARD,0;", "DEVICE_END:;"})}};
+    if (target == "ini")
+        return {{"written", iniFile()},
+                {"plain", "; comment\n[section]\nkey = value\nother=1\n\n[second]\nk=v\n"},
+                {"set", parts({iniFile(), "video", "height", "480", "new", "key", "value"})}};
+    if (target == "controlmap")
+        return {{"default", parts({"", map, events()})},
+                {"companion", parts({table, map, events()})},
+                {"joystick", parts({table, JOYSTICK_MAP, events()})},
+                {"wii", parts({"", "DEVICE:KEYBOARD,0;\nKEY:A,x;\nDEVICE_END:;\nDEVICE:WII_REMOTE,0;\nEND:;\n", events()})},
+                {"unended", parts({"", "DEVICE:KEYBOARD,0;\nKEY:UP,UP;\n", events()})},
+                {"key-first", parts({"KEY:2,0;\nDEVICE:1,1;\n", map, events()})}};
+    if (target == "cmdline")
+        return {{"none", ""},
+                {"map", parts({"-C", "pad.map"})},
+                {"full", parts({"-F", "/F", "plain"})},
+                {"invalid", parts({"-X", "-F"})},
+                {"map-option", parts({"-C", "-F"})},
+                {"map-slash", parts({"-C", "/maps/pad.map"})},
+                {"joined", parts({"-Cmap", "x", "-c"})}};
+    if (target == "collision")
+        return collisionSeeds();
+    if (target == "numbers")
+        return {{"fixed", "1e5"}, {"large", "40000"}, {"edge", "-32768"}, {"list", parts({"12.5,3;4", ",;"})},
+                {"replace", parts({"a,b;;c aab", ",; ", "ab", "xa"})}, {"blank", "  -7 trailing"}};
+    return {};
+}
