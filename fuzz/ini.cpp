@@ -1,7 +1,7 @@
 // INI files. The input is an INI file; further NUL-separated parts come in
 // threes (section, key, value) and are set before saving. Properties: what
-// was loaded saves and loads back the same, and so does what was set unless
-// the save refuses it, leaving the old file; values set read back.
+// was loaded and set saves and loads back the same, or the save refuses a
+// document that would not and leaves the old file; values set read back.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"
 #include "Parser.h"
@@ -37,22 +37,34 @@ namespace
 
     const char* const OLD_CONTENT = "[old]\nfile=kept\n";
 
-    // A document that was only loaded always saves; one with values set may
-    // be refused, and then the old file stays as it was.
-    void checkSavedReadsBack(Parser& parser, bool onlyLoaded)
+    // Whether the document, written out by the library, reads back the same.
+    bool readsBack(const Parser& parser)
+    {
+        std::string text;
+        FUZZ_CHECK(parser.ini->Save(text, false) >= 0);
+        Parser copy;
+        FUZZ_CHECK(copy.ini->LoadData(text) >= 0);
+        return contents(copy) == contents(parser);
+    }
+
+    // A save either writes what reads back the same, or is refused with the
+    // old file left as it was, and only when the document would not read
+    // back (the library also loads what it cannot write back, such as a
+    // section name that runs over a line break).
+    void checkSavedReadsBack(Parser& parser)
     {
         const std::string saved = FuzzSupport::scratchFile("saved.ini");
         FUZZ_CHECK(FuzzSupport::writeFile(saved, OLD_CONTENT));
         const Contents before = contents(parser);
         const int result = parser.saveIniFile(saved);
         FUZZ_CHECK(contents(parser) == before);
-        if (result != 0 && !onlyLoaded)
+        if (result != 0)
         {
             FUZZ_CHECK(result == -1);
             FUZZ_CHECK(FuzzSupport::readFile(saved) == OLD_CONTENT);
+            FUZZ_CHECK(!readsBack(parser));
             return;
         }
-        FUZZ_CHECK(result == 0);
         Parser reread;
         FUZZ_CHECK(reread.loadIniFile(saved) == 0);
         FUZZ_CHECK(contents(reread) == before);
@@ -70,7 +82,7 @@ int FuzzTargets::ini(const uint8_t* data, size_t size)
     FUZZ_CHECK(result == 0 || result == -1);
     if (result != 0)
         return 0;
-    checkSavedReadsBack(parser, true);
+    checkSavedReadsBack(parser);
 
     for (size_t i = 1; i + 2 < parts.size(); i += 3)
     {
@@ -85,7 +97,7 @@ int FuzzTargets::ini(const uint8_t* data, size_t size)
         }
     }
     if (parts.size() > 3)
-        checkSavedReadsBack(parser, false);
+        checkSavedReadsBack(parser);
 
     if (!parts[0].empty())
     {
