@@ -13,4 +13,5 @@ cmake --build "$BUILD" -j "$JOBS"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --no-tests=error
+# Tests carry their own timeouts; --timeout covers any test added without one.
+ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --no-tests=error --timeout 120

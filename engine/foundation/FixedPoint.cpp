@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "FloatToInt.h"
+
 // The arithmetic below keeps the low 32 bits of every intermediate result, as
 // a 32-bit machine register would, but forms them in unsigned or 64-bit
 // arithmetic so that nothing overflows a signed type.
@@ -103,7 +105,10 @@ float fixedToFloat(int v)
 
 int floatToFixed(float f)
 {
-    return static_cast<int>(f * 65536.0f);
+    // A value outside the 16.16 range (or a NaN) has no fixed-point form and
+    // converts to 0, as the text conversions do for values out of range.
+    // Scaling by 65536 is exact in double, so the result is unchanged.
+    return FloatToInt::orZero(static_cast<double>(f) * 65536.0);
 }
 
 int fixedMul(int a, int b)

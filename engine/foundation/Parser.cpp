@@ -2,9 +2,11 @@
 #define SI_IMPLEMENTATION
 #include "Parser.h"
 
+#include "AtomicFile.h"
 #include "ErrorCodes.h"
 #include "StringUtility.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -29,25 +31,93 @@ bool isComment(CRstring line)
     return !line.empty() && line[0] == ';';
 }
 
-// Takes the next argument off the argument text.
-std::string nextArgument(std::string& rest)
+// The argument text of one command line, read in one pass: an index moves
+// along the line instead of each argument copying the rest of it, so a line
+// with many arguments reads in time linear in its length. It reads exactly
+// as repeated getToken and afterToken over afterColon of the line do.
+class ArgumentReader
 {
-    const std::string argument = Parser::getToken(rest);
-    rest = Parser::afterToken(rest);
-    return argument;
-}
+public:
+    // The argument text starts after the line's first ":" and ends after the
+    // first ";" behind it, or with the line.
+    explicit ArgumentReader(CRstring line) : text(line)
+    {
+        const size_t colon = text.find(':');
+        if (colon == std::string::npos)
+        {
+            position = end = text.size();
+            return;
+        }
+        position = colon + 1;
+        const size_t semicolon = text.find(';', position);
+        end = semicolon == std::string::npos ? text.size() : semicolon + 1;
+    }
+
+    bool empty() const { return position >= end; }
+
+    // The text up to the next "," or ";"; the rest then starts behind that
+    // separator (a ";" is the last character of the argument text).
+    std::string next()
+    {
+        if (empty())
+            return std::string();
+        const size_t separator = text.find_first_of(",;", position);
+        const size_t stop = separator == std::string::npos || separator >= end ? end : separator;
+        std::string argument = text.substr(position, stop - position);
+        position = stop == end ? end : stop + 1;
+        return argument;
+    }
+
+private:
+    CRstring text;
+    size_t position = 0;
+    size_t end = 0;
+};
 
 // Reads the arguments of one kind: count of them, or all that remain for -1,
 // or none for any other negative count. Missing arguments read as empty text.
 template <typename Store>
-void readArguments(const int& count, std::string& rest, std::vector<CommandParam>& params, Store store)
+void readArguments(const int& count, ArgumentReader& rest, std::vector<CommandParam>& params, Store store)
 {
     for (int i = 0; count == ALL_REMAINING ? !rest.empty() : i < count; ++i)
     {
         CommandParam param;
-        store(param, nextArgument(rest));
+        store(param, rest.next());
         params.push_back(param);
     }
+}
+
+// The parameters of a command line under its definition.
+std::vector<CommandParam> readParameters(const CommandDef& def, CRstring line)
+{
+    std::vector<CommandParam> params;
+    ArgumentReader rest(line);
+    readArguments(def.numStrings, rest, params, [](CommandParam& p, CRstring text) { p.setString(text); });
+    readArguments(def.numFloats, rest, params,
+                  [](CommandParam& p, CRstring text) { p.setFloat(StringUtility::stringToFloat(text)); });
+    return params;
+}
+
+// Whether what a line reads back as holds, kind by kind and in order, what
+// was written into it. Strings must come back byte for byte; a number comes
+// back as the text it was written as reads, which is the format's precision.
+bool readsBackAs(const std::vector<CommandParam>& read, const std::vector<CommandParam>& written)
+{
+    if (read.size() != written.size())
+        return false;
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        if (written[i].hasString)
+        {
+            if (!read[i].hasString || read[i].stringValue != written[i].stringValue)
+                return false;
+        }
+        else if (!read[i].hasFloat || read[i].hasString)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Text from just after position start up to and including the next ";", or
@@ -136,9 +206,9 @@ int Parser::readCommandTable()
             def.name = beforeColon(line);
             if (def.name.empty())
                 return PARSE_ERROR;
-            std::string rest = afterColon(line);
-            def.numStrings = StringUtility::stringToInt(nextArgument(rest));
-            def.numFloats = StringUtility::stringToInt(nextArgument(rest));
+            ArgumentReader rest(line);
+            def.numStrings = StringUtility::stringToInt(rest.next());
+            def.numFloats = StringUtility::stringToInt(rest.next());
             if (def.numStrings > MAX_ARGUMENT_COUNT || def.numFloats > MAX_ARGUMENT_COUNT)
                 return PARSE_ERROR;
             def.id = static_cast<int>(commandTable.size());
@@ -187,12 +257,8 @@ int Parser::readCommandList()
 
         Command command;
         command.type = def->id;
-        std::string rest = afterColon(line);
-        readArguments(def->numStrings, rest, command.params,
-                      [](CommandParam& p, CRstring text) { p.setString(text); });
-        readArguments(def->numFloats, rest, command.params,
-                      [](CommandParam& p, CRstring text) { p.setFloat(StringUtility::stringToFloat(text)); });
-        commands.push_back(command);
+        command.params = readParameters(*def, line);
+        commands.push_back(std::move(command));
     }
     return NO_ERRORS;
 }
@@ -272,29 +338,44 @@ int Parser::saveCommandList(CRstring fileName)
             return GENERIC_ERROR;
 
         std::string line = def->name + ":";
-        bool written = false;
+        std::vector<CommandParam> written;
         for (const CommandParam& param : command.params)
         {
+            CommandParam value;
             if (param.hasString)
             {
                 if (!writableArgument(param.stringValue))
                     return GENERIC_ERROR;
                 line += param.stringValue + ",";
+                value.setString(param.stringValue);
             }
             else if (param.hasFloat)
             {
-                line += StringUtility::floatToString(param.floatValue) + ",";
+                // Infinities and NaN print as words that read back as 0.
+                if (!std::isfinite(param.floatValue))
+                    return GENERIC_ERROR;
+                const std::string number = StringUtility::floatToString(param.floatValue);
+                line += number + ",";
+                value.setFloat(StringUtility::stringToFloat(number));
             }
             else
             {
                 continue;
             }
-            written = true;
+            written.push_back(value);
         }
-        if (written)
+        if (!written.empty())
             line.back() = ';';
         else
             line += ";";
+        // The line must read back as this command: under the same definition
+        // (the first one of its name) and with the same arguments. A table
+        // whose counts take more or fewer arguments than the command holds
+        // would read the line differently, so it is refused rather than
+        // written wrong.
+        const CommandDef* readAs = countColons(line) == 1 ? findDefinition(beforeColon(line)) : nullptr;
+        if (readAs == nullptr || readAs->id != def->id || !readsBackAs(readParameters(*readAs, line), written))
+            return GENERIC_ERROR;
         doc.append(line);
     }
     return doc.save(fileName);
@@ -309,7 +390,13 @@ int Parser::saveIniFile(const std::string& fileName)
 {
     if (!iniReadsBack())
         return GENERIC_ERROR;
-    return convertIniResult(ini->SaveFile(fileName.c_str(), true));
+    // Built in memory and written as a whole, so that a failed save leaves
+    // the old file as it was; the failure is the library's file error.
+    std::string content;
+    const SI_Error built = ini->Save(content, true);
+    if (built < SI_OK)
+        return convertIniResult(built);
+    return convertIniResult(AtomicFile::write(fileName, content) ? SI_OK : SI_FILE);
 }
 
 bool Parser::iniReadsBack() const

@@ -2,6 +2,8 @@
 
 #include "FixedPoint.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -92,7 +94,14 @@ int Random::nextFixed(const int& lo, const int& hi)
 {
     const std::int64_t product = raw() * (static_cast<std::int64_t>(hi) - lo);
     const float fraction = static_cast<float>(product) * rawScale;
-    return static_cast<int>(static_cast<std::int64_t>(lo) * 65536 + floatToFixed(fraction));
+    // The whole result is formed in 64 bits: the fraction of a span wider
+    // than the 16.16 range does not fit an int on its own, though the sum
+    // does. Scaling the float by 65536 is exact, and the truncated value is
+    // below 2^49, so the conversion is defined.
+    const std::int64_t whole =
+        static_cast<std::int64_t>(lo) * 65536 + static_cast<std::int64_t>(static_cast<double>(fraction) * 65536.0);
+    // Limits outside the 16.16 range give results beyond the int range.
+    return static_cast<int>(std::clamp<std::int64_t>(whole, INT_MIN, INT_MAX));
 }
 
 void Random::setMin(const int& v)

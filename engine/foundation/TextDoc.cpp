@@ -1,5 +1,6 @@
 #include "TextDoc.h"
 
+#include "AtomicFile.h"
 #include "ErrorCodes.h"
 #include "ErrorHandler.h"
 
@@ -40,20 +41,16 @@ int TextDoc::load(CRstring fileName)
 
 int TextDoc::save(CRstring fileName) const
 {
-    std::ofstream out(fileName.c_str(), std::ios::out | std::ios::trunc);
-    if (!out.is_open())
-        return UNABLE_TO_SAVE_FILE;
-
+    // The old file is replaced only by a complete new one, so a failed or
+    // interrupted save cannot leave it empty or cut short.
+    std::string content;
     for (size_t i = 0; i < lines.size(); ++i)
     {
         if (i > 0)
-            out << '\n';
-        out.write(lines[i].data(), static_cast<std::streamsize>(lines[i].size()));
+            content += '\n';
+        content += lines[i];
     }
-    // A full disk shows up only when the buffer is flushed: report it rather
-    // than claim the file was saved.
-    out.close();
-    return out.fail() ? UNABLE_TO_SAVE_FILE : NO_ERRORS;
+    return AtomicFile::write(fileName, content) ? NO_ERRORS : UNABLE_TO_SAVE_FILE;
 }
 
 std::string TextDoc::getLine(const int& index) const

@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include "FloatToInt.h"
+
 Timer::Timer()
     : mode(MILLI_SECONDS), startTicks(0), pausedTicks(0), offset(0), paused(false), started(false),
       scaler(1.0f)
@@ -83,5 +85,7 @@ Uint32 Timer::getTicks() const
 int Timer::getScaledTicks() const
 {
     const Sint32 ticks = static_cast<Sint32>(getTicks());
-    return static_cast<int>(static_cast<float>(ticks) / scaler);
+    // A tiny period (the field is open to its owner) gives more units than an
+    // int holds: the count stops at the end of the range.
+    return FloatToInt::clamped(static_cast<float>(ticks) / scaler);
 }

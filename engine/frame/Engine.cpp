@@ -1,5 +1,6 @@
 #include "Engine.h"
 
+#include "FloatToInt.h"
 #include "Application.h"
 #include "ErrorHandler.h"
 #include "GFX.h"
@@ -10,6 +11,7 @@
 #include "VirtualPad.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -183,7 +185,9 @@ bool Engine::stateLoop()
     {
         // Idle passes alternate between a zero sleep that sets the next
         // 16 ms mark and a sleep up to that mark, so the loop never spins.
-        const Uint32 period = static_cast<Uint32>(frameTimer->scaler);
+        // The frame period is open to its owner; a negative or huge one must
+        // not reach an unsigned conversion unchecked.
+        const Uint32 period = static_cast<Uint32>(std::max(0, FloatToInt::clamped(frameTimer->scaler)));
         const Uint32 now = SDL_GetTicks();
         if (now < nextIdleTick)
         {

@@ -125,6 +125,8 @@ int KeyMapper::loadControlMap(const std::string& file)
         loadDefaultControlMap();
         return NO_ERRORS;
     }
+    // A new map replaces the one loaded before rather than adding to it.
+    clearKeys();
     return mapDevices();
 }
 
@@ -134,6 +136,7 @@ int KeyMapper::loadControlMap(const std::vector<std::string>& lines)
     const int result = parser->loadCommandList(lines);
     if (result != NO_ERRORS)
         return result;
+    clearKeys();
     return mapDevices();
 }
 
@@ -152,6 +155,7 @@ void KeyMapper::loadDefaultControlMap()
 
 int KeyMapper::mapDevices()
 {
+    const size_t before = keys.size();
     int result = NO_ERRORS;
     while (true)
     {
@@ -160,8 +164,11 @@ int KeyMapper::mapDevices()
         // than leave the player with part of a map.
         if (command.type == NO_COMMAND)
             return GENERIC_ERROR;
+        // A map that gives no mapping at all (only an END, a stray command,
+        // empty sections) would leave the player without controls: it is
+        // refused, so that the built-in map takes its place.
         if (command.type != DEVICE_COMMAND)
-            return result;
+            return result == NO_ERRORS && keys.size() == before ? GENERIC_ERROR : result;
 
         const std::string name = stringArg(command, 0);
         const uint8 device = byteArg(command, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FloatToInt.h"
 #include "GFX.h"
 
 AnimatedSprite::AnimatedSprite()
@@ -118,5 +119,8 @@ void AnimatedSprite::step(const uint& count)
 
 void AnimatedSprite::render(SDL_Surface* dst)
 {
+    // A position beyond the int range is far off every surface.
+    if (!FloatToInt::fits(x) || !FloatToInt::fits(y))
+        return;
     image.renderImage(frame, dst, static_cast<int>(x), static_cast<int>(y));
 }

@@ -1,7 +1,9 @@
 #include "CollisionRegion.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "FloatToInt.h"
 #include "GFX.h"
 #include "Image.h"
 #include "Rectangle.h"
@@ -21,14 +23,19 @@ Colour named(const NamedColour& n)
 }
 
 // Keyed pictures are RLE-encoded after their first blit and hold no plain
-// pixels until locked; loops over many pixels lock once around the loop.
+// pixels; they are decoded for good first, so that neither this lock nor a
+// later single read decodes and re-encodes the whole picture. Surfaces that
+// must be locked for other reasons are locked once around the loop.
 class SurfaceLock
 {
 public:
     explicit SurfaceLock(SDL_Surface* s) : surface(s)
     {
         if (surface != nullptr)
+        {
+            GFX::keepDecoded(surface);
             GFX::lockSurface(surface);
+        }
     }
     ~SurfaceLock()
     {
@@ -41,6 +48,15 @@ public:
 private:
     SDL_Surface* surface;
 };
+
+// The number of unit steps from 0 while below extent, kept within what a
+// long long counts (a walk that long ends at its first solid pair or is
+// clipped to a picture long before).
+long long stepCount(double extent)
+{
+    const double steps = std::ceil(extent);
+    return steps < 4.0e18 ? static_cast<long long>(steps) : 4000000000000000000LL;
+}
 
 } // namespace
 
@@ -134,23 +150,77 @@ bool CollisionRegion::hitTest(const CollisionRegion& other, const Vector2df& pos
     if (!pixelPerfect)
         return a.w > b.x - a.x && b.w > a.x - b.x && a.h > b.y - a.y && b.h > a.y - b.y;
 
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.w, b.x + b.w);
-    const float bottom = std::min(a.y + a.h, b.y + b.h);
+    // The overlap is walked with integer steps from its corner, in double:
+    // a float stepped by 1.0 stops moving at 2^24 and the walk would never
+    // end. The steps are clipped to the part of the overlap that lies on
+    // both pictures, so the walk costs at most that area.
+    const double left = std::max<double>(a.x, b.x);
+    const double top = std::max<double>(a.y, b.y);
+    const double right = std::min<double>(static_cast<double>(a.x) + a.w, static_cast<double>(b.x) + b.w);
+    const double bottom = std::min<double>(static_cast<double>(a.y) + a.h, static_cast<double>(b.y) + b.h);
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom) ||
+        !(right > left) || !(bottom > top))
+        return false;
+    long long firstColumn = 0;
+    long long lastColumn = stepCount(right - left);
+    long long firstRow = 0;
+    long long lastRow = stepCount(bottom - top);
+    clipToPicture(left - a.x, true, firstColumn, lastColumn);
+    other.clipToPicture(left - b.x, true, firstColumn, lastColumn);
+    clipToPicture(top - a.y, false, firstRow, lastRow);
+    other.clipToPicture(top - b.y, false, firstRow, lastRow);
+
     int unusedLeft = 0;
     int unusedTop = 0;
     const SurfaceLock lockA(testedSurface(unusedLeft, unusedTop));
     const SurfaceLock lockB(other.testedSurface(unusedLeft, unusedTop));
-    for (float x = left; x < right; x += 1.0f)
+    for (long long i = firstColumn; i < lastColumn; ++i)
     {
-        for (float y = top; y < bottom; y += 1.0f)
+        const double x = left + static_cast<double>(i);
+        for (long long j = firstRow; j < lastRow; ++j)
         {
-            if (isSolid(x - a.x, y - a.y) && other.isSolid(x - b.x, y - b.y))
+            const double y = top + static_cast<double>(j);
+            if (isSolid(static_cast<float>(x - a.x), static_cast<float>(y - a.y)) &&
+                other.isSolid(static_cast<float>(x - b.x), static_cast<float>(y - b.y)))
                 return true;
         }
     }
     return false;
+}
+
+void CollisionRegion::clipToPicture(double relStart, bool horizontal, long long& first, long long& last) const
+{
+    double low = 0.0;
+    double high = horizontal ? boxWidth() : boxHeight();
+    if (image != nullptr)
+    {
+        int unusedLeft = 0;
+        int unusedTop = 0;
+        if (testedSurface(unusedLeft, unusedTop) == nullptr)
+        {
+            last = first; // nothing on this region is solid
+            return;
+        }
+        // A point is read from the picture when its coordinate there,
+        // truncated, lands on a pixel: above -1 and below the size.
+        const double shift = horizontal ? offset.x : offset.y;
+        const double extent = horizontal ? image->getWidth() : image->getHeight();
+        low = std::max(low, -1.0 - shift);
+        high = std::min(high, extent - shift);
+    }
+    // One step of margin at each end; the points themselves are tested
+    // exactly by isSolid.
+    const double from = std::floor(low - relStart);
+    const double to = std::ceil(high - relStart) + 1.0;
+    if (!(to > from))
+    {
+        last = first;
+        return;
+    }
+    if (from > static_cast<double>(first))
+        first = from >= static_cast<double>(last) ? last : static_cast<long long>(from);
+    if (to < static_cast<double>(last))
+        last = to <= static_cast<double>(first) ? first : static_cast<long long>(to);
 }
 
 bool CollisionRegion::hitTest(const CollisionRegion& other, const bool& pixelPerfect) const
@@ -229,14 +299,16 @@ void CollisionRegion::render()
     // size cannot be made).
     if (size.x <= 0.0f || size.y <= 0.0f)
         return;
-    const int width = static_cast<int>(size.x);
-    const int height = static_cast<int>(size.y);
+    // A size beyond the int range is cut to it; no surface that large can
+    // be made, so such an outline draws nothing.
+    const int width = FloatToInt::clamped(size.x);
+    const int height = FloatToInt::clamped(size.y);
     if (outline == nullptr)
     {
         // The border is chosen once, from the first size drawn.
         outline = new Rectangle();
         outline->colour = named(GREEN);
-        outline->border = std::max(1, static_cast<int>(size.x / 100.0f));
+        outline->border = std::max(1, FloatToInt::clamped(size.x / 100.0f));
     }
     outline->width = width;
     outline->height = height;

@@ -69,6 +69,10 @@ private:
     // null without a picture frame (or without cell 0 in sheet mode).
     SDL_Surface* testedSurface(int& left, int& top) const;
     bool isSolid(const float& x, const float& y) const;
+    // Narrows the steps [first, last) of a pixel walk to those whose point,
+    // at relStart + step along one axis of this region's box, can be solid:
+    // inside the box and, with a picture, on it.
+    void clipToPicture(double relStart, bool horizontal, long long& first, long long& last) const;
 };
 
 #endif

@@ -12,10 +12,14 @@ const uint8 presets[WHITE + 1][3] = {
     {0, 255, 255},   {255, 128, 0},   {128, 64, 0},    {64, 64, 64},    {128, 128, 128},
     {192, 192, 192}, {255, 255, 255}};
 
-// Truncates toward zero and keeps the low byte, as a cast through int does.
+// Truncates toward zero and keeps the low byte, as a cast through int does,
+// without converting a value beyond the int range (NaN and the infinities
+// give 0).
 uint8 lowByte(const float& value)
 {
-    return static_cast<uint8>(static_cast<int>(value) & 0xFF);
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<uint8>(static_cast<int>(std::fmod(std::trunc(value), 256.0f)) & 0xFF);
 }
 
 // One channel of the HSL to RGB conversion; all values in 0..1.

@@ -167,10 +167,26 @@ void unlockSurface()
     unlockSurface(getVideoSurface());
 }
 
+void keepDecoded(SDL_Surface* s)
+{
+    // A locked surface has its plain pixels already (and SDL re-encodes it
+    // at the unlock its locker will make).
+    if (s == nullptr || (s->flags & SDL_RLEACCEL) == 0 || s->locked != 0)
+        return;
+    // Asked again without SDL_RLEACCEL, SDL decodes the surface once and
+    // leaves it so; later blits use the key and alpha without the encoding.
+    if ((s->flags & SDL_SRCCOLORKEY) != 0)
+        SDL_SetColorKey(s, SDL_SRCCOLORKEY, s->format->colorkey);
+    if ((s->flags & SDL_SRCALPHA) != 0)
+        SDL_SetAlpha(s, SDL_SRCALPHA, s->format->alpha);
+}
+
 void setPixel(SDL_Surface* dst, const int& x, const int& y, const Colour& c)
 {
     if (dst == nullptr)
         return;
+    // A fill locks an encoded surface, which costs the whole surface.
+    keepDecoded(dst);
     SDL_Rect point;
     point.x = static_cast<Sint16>(x);
     point.y = static_cast<Sint16>(y);
@@ -186,8 +202,8 @@ Colour getPixel(SDL_Surface* src, const unsigned int& x, const unsigned int& y)
     if (src == nullptr || x >= static_cast<unsigned int>(src->w) || y >= static_cast<unsigned int>(src->h))
         return magenta();
     // An RLE-encoded surface (a keyed surface after its first blit) keeps no
-    // plain pixels until it is locked; callers that read many pixels lock it
-    // once around their loop, so this lock is only taken for single reads.
+    // plain pixels; it is decoded once here rather than for every read.
+    keepDecoded(src);
     const bool mustLock = src->pixels == nullptr && SDL_MUSTLOCK(src);
     if (mustLock && SDL_LockSurface(src) != 0)
         return magenta();

@@ -47,6 +47,12 @@ void lockSurface(SDL_Surface* s);
 void lockSurface();
 void unlockSurface(SDL_Surface* s);
 void unlockSurface();
+// Makes a surface's pixels readable and writable in place for good: a run-
+// length encoded surface (keyed or alpha surfaces become one at their first
+// blit with SDL_RLEACCEL) keeps no plain pixels, and SDL would decode and
+// re-encode the whole of it for every single pixel. Its key and alpha stay;
+// only the encoding is dropped. getPixel and setPixel call it themselves.
+void keepDecoded(SDL_Surface* s);
 
 // Writes one pixel through a 1 x 1 fill, so every depth works and points
 // outside dst are clipped away.

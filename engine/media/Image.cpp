@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "FloatToInt.h"
 #include "GFX.h"
 #include "StringUtility.h"
 
@@ -156,6 +157,14 @@ ErrorCode Image::setClipAreas(const uint& xTiles, const uint& yTiles, const int&
     if (static_cast<unsigned long long>(skip) > cells)
         return INDEX_OUT_OF_BOUNDS;
     const unsigned long long count = num != 0 ? static_cast<unsigned long long>(num) : cells - skip;
+    // Cells are at least one pixel wide and high, so a picture holds at most
+    // one cell per pixel: more tiles, or more positions than that, would only
+    // make the list grow without bound (16 bytes per position).
+    const unsigned long long pixels =
+        static_cast<unsigned long long>(frames[0].surface->w) * static_cast<unsigned long long>(frames[0].surface->h);
+    if (xTiles > static_cast<uint>(frames[0].surface->w) || yTiles > static_cast<uint>(frames[0].surface->h) ||
+        count > pixels)
+        return INDEX_OUT_OF_BOUNDS;
     const uint cellWidth = static_cast<uint>(frames[0].surface->w) / xTiles;
     const uint cellHeight = static_cast<uint>(frames[0].surface->h) / yTiles;
 
@@ -257,6 +266,9 @@ void Image::renderImage(int frame, const float& x, const float& y)
 {
     if (frame < 0)
         return;
+    // A position beyond the int range is far off every surface.
+    if (!FloatToInt::fits(x) || !FloatToInt::fits(y))
+        return;
     renderImage(static_cast<uint>(frame), screen, static_cast<int>(x), static_cast<int>(y));
 }
 
@@ -276,8 +288,10 @@ SDL_Surface* Image::transform(SDL_Surface* source, const SDL_Rect& area, int& x,
     if (result != nullptr)
     {
         // Keep the picture centred on where the untransformed one would be.
-        x = static_cast<int>(static_cast<float>(x) + static_cast<float>(input->w - result->w) * 0.5f);
-        y = static_cast<int>(static_cast<float>(y) + static_cast<float>(input->h - result->h) * 0.5f);
+        // In double, so that a position near the end of the int range
+        // neither rounds past it nor overflows.
+        x = FloatToInt::clamped(static_cast<double>(x) + static_cast<double>(input->w - result->w) * 0.5);
+        y = FloatToInt::clamped(static_cast<double>(y) + static_cast<double>(input->h - result->h) * 0.5);
     }
     if (cell != nullptr)
         SDL_FreeSurface(cell);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "FloatToInt.h"
 #include "GFX.h"
 
 namespace
@@ -130,6 +131,9 @@ void Rectangle::refresh()
 void Rectangle::render(SDL_Surface* dst)
 {
     if (width <= 0 || height <= 0 || !surface || !dst)
+        return;
+    // A position beyond the int range is far off every surface.
+    if (!FloatToInt::fits(position.x) || !FloatToInt::fits(position.y))
         return;
     // A surface kept larger than the rectangle is key-coloured outside it, so
     // the whole surface is blitted.

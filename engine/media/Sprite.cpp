@@ -1,5 +1,6 @@
 #include "Sprite.h"
 
+#include "FloatToInt.h"
 #include "GFX.h"
 
 Sprite::Sprite() : image(), position(0.0f, 0.0f), screen(GFX::getVideoSurface())
@@ -18,5 +19,8 @@ ErrorCode Sprite::loadSprite(CRstring file)
 
 void Sprite::render(SDL_Surface* dst)
 {
+    // A position beyond the int range is far off every surface.
+    if (!FloatToInt::fits(position.x) || !FloatToInt::fits(position.y))
+        return;
     image.renderImage(0, dst, static_cast<int>(position.x), static_cast<int>(position.y));
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "FloatToInt.h"
 #include "GFX.h"
 #include "StringUtility.h"
 
@@ -149,8 +150,8 @@ void Text::closeFont()
 
 void Text::setPosition(const float& x, const float& y)
 {
-    start.x = static_cast<int>(x);
-    start.y = static_cast<int>(y);
+    start.x = FloatToInt::clamped(x);
+    start.y = FloatToInt::clamped(y);
     cursor = start;
 }
 
@@ -287,7 +288,7 @@ void Text::align(const Vector2di& size)
     {
     case TextAlignment::CENTRE:
         // Centred in the span from the cursor to the right limit.
-        cursor.x = static_cast<int>(cursor.x + (static_cast<int>(bounds.w) - (size.x + cursor.x)) * 0.5);
+        cursor.x = FloatToInt::clamped(cursor.x + (static_cast<double>(bounds.w) - size.x - cursor.x) * 0.5);
         break;
     case TextAlignment::RIGHT:
         cursor.x = static_cast<int>(bounds.w) - size.x;

@@ -16,6 +16,16 @@ TEST(FixedPoint, Conversions)
     EXPECT_EQ(fixedToFloat(98304), 1.5f);
 }
 
+TEST(FixedPoint, ValuesOutsideTheRangeConvertToZero)
+{
+    // 16.16 holds -32768 up to just below 32768; beyond that (and for NaN)
+    // there is no fixed-point value.
+    EXPECT_EQ(floatToFixed(32767.99f), 2147483008);
+    EXPECT_EQ(floatToFixed(-32768.0f), INT_MIN);
+    for (const float f : {32768.0f, 40000.0f, 1e5f, -32769.0f, -1e30f, INFINITY, -INFINITY, NAN})
+        EXPECT_EQ(floatToFixed(f), 0) << f;
+}
+
 TEST(FixedPoint, ConstantsAndTables)
 {
     EXPECT_EQ(fixedTwoPi, floatToFixed(6.2831855f));

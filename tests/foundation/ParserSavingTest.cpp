@@ -3,6 +3,8 @@
 #include "TempDir.h"
 
 #include <filesystem>
+#include <limits>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,8 +99,11 @@ TEST(ParserSaving, ParametersWriteStringFirstAndSkipEmptyOnes)
     TempDir dir;
     Parser parser;
     ASSERT_EQ(parser.loadParserConfigFile(TABLE), NO_ERRORS);
+    // DEVICE takes one string and one number, which is what the line holds
+    // once the empty parameter is left out and the both-kinds one is taken
+    // as its string.
     Command command;
-    command.type = 0;
+    command.type = 1;
     CommandParam both;
     both.setString("S");
     both.setFloat(5.0f);
@@ -108,11 +113,85 @@ TEST(ParserSaving, ParametersWriteStringFirstAndSkipEmptyOnes)
     intOnly.setInt(3);
     command.params = {CommandParam(), both, intOnly, number};
     parser.commands.push_back(command);
+    command.type = 2;
     command.params.clear();
     parser.commands.push_back(command);
 
     ASSERT_EQ(parser.saveCommandList(dir.file("out.map")), NO_ERRORS);
-    EXPECT_EQ(dir.read("out.map"), LIST_HEADER + "\nKEY:S,1.23457e+06;\nKEY:;");
+    EXPECT_EQ(dir.read("out.map"), LIST_HEADER + "\nDEVICE:S,1.23457e+06;\nDEVICE_END:;");
+}
+
+TEST(ParserSaving, CommandsThatWouldReadBackOtherwiseAreRefused)
+{
+    // Each command is queued behind one that writes fine; the writer must
+    // report the failure and leave the old file, not write a line that reads
+    // back as another command.
+    struct Case { const char* what; Lines table; Lines list; };
+    const Case cases[] = {
+        // ("", 0, 0) would be written "ALL:,0,0;", five strings when read.
+        {"all remaining strings, none given", TABLE, {"ALL:;"}},
+        {"all remaining strings then numbers", TABLE, {"ALL:a,b;"}},
+        // A second definition of a name is never the one a line reads as.
+        {"second definition of a name", {"KEY:2,0;", "KEY:1,0;"}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        TempDir dir;
+        dir.write("pad.map", "old");
+        Parser parser;
+        ASSERT_EQ(parser.loadParserConfigFile(c.table), NO_ERRORS) << c.what;
+        ASSERT_EQ(parser.loadCommandList(Lines{"KEY:UP,UP;"}), NO_ERRORS) << c.what;
+        ASSERT_EQ(parser.loadCommandList(c.list), NO_ERRORS) << c.what;
+        if (c.list.empty())
+        {
+            Command second;
+            second.type = 1;
+            CommandParam p;
+            p.setString("X");
+            second.params.push_back(p);
+            parser.commands.push_back(second);
+        }
+        EXPECT_EQ(parser.saveCommandList(dir.file("pad.map")), GENERIC_ERROR) << c.what;
+        EXPECT_EQ(dir.read("pad.map"), "old") << c.what;
+    }
+
+    // Commands built by hand whose parameters the line cannot carry: too
+    // few for the definition, a number where a string is read, a number
+    // that prints as a word.
+    CommandParam text;
+    text.setString("UP");
+    CommandParam number;
+    number.setFloat(2.0f);
+    CommandParam infinite;
+    infinite.setFloat(std::numeric_limits<float>::infinity());
+    const std::vector<std::pair<int, std::vector<CommandParam>>> built = {
+        {0, {text}}, {0, {text, number}}, {1, {text, infinite}}, {2, {text}}};
+    for (const auto& [type, params] : built)
+    {
+        TempDir dir;
+        dir.write("pad.map", "old");
+        Parser parser;
+        ASSERT_EQ(parser.loadParserConfigFile(TABLE), NO_ERRORS);
+        Command command;
+        command.type = type;
+        command.params = params;
+        parser.commands.push_back(command);
+        EXPECT_EQ(parser.saveCommandList(dir.file("pad.map")), GENERIC_ERROR) << type << " " << params.size();
+        EXPECT_EQ(dir.read("pad.map"), "old");
+    }
+
+    // Commands read from a list under a table without such a trap read back
+    // the same, empty arguments and all-remaining ones included.
+    const Lines table = {"KEY:2,0;", "DEVICE:1,1;", "DEVICE_END:0,0;", "REST:-1,0;"};
+    TempDir dir;
+    Parser parser;
+    ASSERT_EQ(parser.loadParserConfigFile(table), NO_ERRORS);
+    ASSERT_EQ(parser.loadCommandList(Lines{"REST:a,b,c;", "REST:a,;", "REST:;", "KEY:;", "DEVICE:,;"}), NO_ERRORS);
+    ASSERT_EQ(parser.saveCommandList(dir.file("pad.map")), NO_ERRORS);
+    Parser reread;
+    ASSERT_EQ(reread.loadParserConfigFile(table), NO_ERRORS);
+    ASSERT_EQ(reread.loadCommandList(dir.file("pad.map")), NO_ERRORS);
+    EXPECT_TRUE(sameCommands(reread.commands, parser.commands));
 }
 
 TEST(ParserSaving, EmptyQueueWritesTheHeaderOnly)

@@ -157,6 +157,21 @@ TEST(Random, FixedDrawsUseEvenStepsBelowTheUpperLimit)
     }
     EXPECT_GT(seen.size(), 1000u);
 
+    // A span wider than the 16.16 range still gives results within the
+    // limits: the fraction alone no longer fits an int, the sum does.
+    Random::setSeed(11);
+    const std::vector<int> raw = rawSequence(11, 2000);
+    Random::setSeed(11);
+    for (const int r : raw)
+    {
+        const int v = Random::nextFixed(-20000, 20000);
+        const float fraction = static_cast<float>(r * 40000LL) * (1.0f / 32768.0f);
+        const long long expected = -20000LL * 65536 + static_cast<long long>(static_cast<double>(fraction) * 65536.0);
+        ASSERT_EQ(v, expected) << r;
+        EXPECT_GE(v, -20000 * 65536);
+        EXPECT_LT(v, 20000 * 65536);
+    }
+
     // The global limits apply to the draws without arguments.
     Random::setLimits(10, 12);
     for (int i = 0; i < 100; ++i)

@@ -127,6 +127,10 @@ TEST(StringUtility, TextToFloatingAndFixed)
     EXPECT_EQ(stringToFixed("1.5"), 98304);
     EXPECT_EQ(stringToFixed("-0.5"), -32768);
     EXPECT_EQ(stringToFixed("x"), 0);
+    // Beyond the 16.16 range the value is out of range for the type: 0.
+    EXPECT_EQ(stringToFixed("1e5"), 0);
+    EXPECT_EQ(stringToFixed("40000"), 0);
+    EXPECT_EQ(stringToFixed("-40000"), 0);
 }
 
 TEST(StringUtility, CaseOfWholeText)

@@ -1,6 +1,7 @@
 #include "Timer.h"
 
 #include <SDL.h>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,21 @@ TEST(Timer, StopReadsZeroAndStartCountsAgain)
     t.stop();
     EXPECT_EQ(t.getTicks(), 0u);
     expectReadingRightAfter(t, [](Timer& timer) { timer.start(); }, 0);
+}
+
+TEST(Timer, TinyPeriodsCountUpToTheEndOfTheIntRange)
+{
+    // More units than an int holds stop at the end of the range.
+    Timer t = startedAgo(5000, MILLI_SECONDS);
+    t.setScaler(1e-30f);
+    EXPECT_EQ(t.getScaledTicks(), INT_MAX);
+    t.setScaler(0.5f);
+    EXPECT_GE(t.getScaledTicks(), 10000);
+    // A negative reading (the offset is open to its owner) stops at the
+    // other end.
+    t.setScaler(1e-30f);
+    t.offset = -10000;
+    EXPECT_EQ(t.getScaledTicks(), INT_MIN);
 }
 
 TEST(Timer, StartOnAPausedTimerRunsFromZero)

@@ -260,6 +260,10 @@ TEST(Engine, ControlMapFileFromTheCommandLine)
         // A section that never ends: the load fails and the first poll will
         // bring the built-in map.
         {"DEVICE:KEYBOARD,0;\nKEY:A,a;\n", false, 1},
+        // Maps that give no mapping are not loaded either.
+        {"KEY:UP,UP;\n", false, 0},
+        {"END:;\n", false, 0},
+        {"DEVICE_END:;\nDEVICE:KEYBOARD,0;\nKEY:A,a;\nDEVICE_END:;\nEND:;\n", false, 0},
     };
     for (const Case& c : cases)
     {

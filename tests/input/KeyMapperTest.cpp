@@ -123,7 +123,8 @@ TEST(KeyMapper, SectionResults)
          {upKey}},
         {"END inside a section", {"DEVICE:KEYBOARD,0;", "KEY:UP,u;", "END:;", "DEVICE_END:;", "END:;"}, -1,
          {upKey}},
-        {"empty section", {"DEVICE:MOUSE,0;", "DEVICE_END:;", "END:;"}, 0, {}},
+        // A map that gives no mapping at all is refused.
+        {"empty section", {"DEVICE:MOUSE,0;", "DEVICE_END:;", "END:;"}, -1, {}},
         {"no DEVICE_END", {"DEVICE:KEYBOARD,0;", "KEY:UP,u;"}, -1, {upKey}},
         {"no END", {"DEVICE:KEYBOARD,0;", "KEY:UP,u;", "DEVICE_END:;"}, -1, {upKey}},
         {"unknown device", {"DEVICE:GAMEPAD,0;", "KEY:UP,u;", "DEVICE_END:;", "END:;"}, -1, {}},
@@ -137,7 +138,11 @@ TEST(KeyMapper, SectionResults)
         // A top-level command other than DEVICE ends the map where it stands.
         {"command after sections", {"DEVICE:KEYBOARD,0;", "KEY:UP,u;", "DEVICE_END:;", "KEY:A,x;", "END:;"}, 0,
          {upKey}},
-        {"nothing after END", {"END:;", "DEVICE:KEYBOARD,0;", "KEY:A,x;", "DEVICE_END:;"}, 0, {}},
+        {"nothing after END", {"END:;", "DEVICE:KEYBOARD,0;", "KEY:A,x;", "DEVICE_END:;"}, -1, {}},
+        {"only a key", {"KEY:UP,UP;"}, -1, {}},
+        {"only END", {"END:;"}, -1, {}},
+        {"starts with DEVICE_END", {"DEVICE_END:;", "DEVICE:KEYBOARD,0;", "KEY:A,x;", "DEVICE_END:;", "END:;"}, -1,
+         {}},
     };
     for (const Case& c : cases)
     {
@@ -241,7 +246,7 @@ TEST(KeyMapper, MapFromLinesReportsParseErrorsAndDropsLeftovers)
     EXPECT_EQ(m.load({"DEVICE:WII_GUITAR,0;", "DEVICE:KEYBOARD,0;", "KEY:A,x;", "DEVICE_END:;", "END:;"}), 10);
     EXPECT_EQ(m.mapper.parser->commands.size(), 4u);
     // ... which the next load must not read as part of its own map.
-    EXPECT_EQ(m.load({"END:;"}), 0);
+    EXPECT_EQ(m.load({"END:;"}), -1);
     EXPECT_TRUE(m.mapper.keys.empty());
 
     EXPECT_EQ(m.load({"DEVICE:KEYBOARD,0;", "KEY:A,x;", "KEY:B,z"}), -1); // no DEVICE_END
@@ -262,7 +267,7 @@ TEST(KeyMapper, ClearKeysAndMove)
     KeyMapper moved(std::move(m.mapper));
     EXPECT_EQ(describe(moved), defaultMappings);
     ASSERT_NE(moved.parser, nullptr);
-    EXPECT_EQ(moved.loadControlMap(Lines{"END:;"}), 0);
+    EXPECT_EQ(moved.loadControlMap(Lines{"END:;"}), -1);
     moved.clearKeys();
     EXPECT_TRUE(moved.keys.empty());
 }
@@ -285,9 +290,29 @@ TEST(KeyMapperFile, CompanionTableIsNamedAfterTheExtension)
     EXPECT_EQ(mapper.parser->commandTable.size(), 8u);
     EXPECT_EQ(mapper.parser->commandTable[0].name, "DEV");
 
-    // A second load adds behind the mappings already there.
-    EXPECT_EQ(mapper.loadControlMap(dir.file("maps/pad.map")), 0);
-    EXPECT_EQ(mapper.keys.size(), 2u);
+    // A second load replaces the mappings already there.
+    dir.write("maps/two.map", "DEV:KEYBOARD,0;\nK:A,x;\nK:B,z;\nDEND:;\nFIN:;\n");
+    EXPECT_EQ(mapper.loadControlMap(dir.file("maps/two.map")), 0);
+    EXPECT_EQ(describe(mapper),
+              (std::vector<std::string>{keyMap(VirtualButton::A, SDLK_x), keyMap(VirtualButton::B, SDLK_z)}));
+}
+
+TEST(KeyMapperFile, MapsWithoutMappingsAreNotLoaded)
+{
+    // Each file parses but gives no mapping: the load fails, the mapper is
+    // left without the earlier map's mappings, and the player's first poll
+    // then takes the built-in map.
+    TempDir dir;
+    const std::vector<std::string> maps = {"KEY:UP,UP;\n", "END:;\n", "DEVICE_END:;\nDEVICE:KEYBOARD,0;\n"};
+    for (const std::string& text : maps)
+    {
+        dir.write("pad.map", text);
+        KeyMapper mapper;
+        mapper.loadDefaultControlMap();
+        ASSERT_EQ(mapper.keys.size(), 15u);
+        EXPECT_EQ(mapper.loadControlMap(dir.file("pad.map")), -1) << text;
+        EXPECT_TRUE(mapper.keys.empty()) << text;
+    }
 }
 
 TEST(KeyMapperFile, MissingCompanionTableGivesTheBuiltInOne)
@@ -343,7 +368,8 @@ TEST(KeyMapperFile, CompanionTableDefiningKeyBeforeDevice)
 
     dir.write("std.swap", "DEVICE:KEYBOARD,0;\nKEY:A,x;\nDEVICE_END:;\nEND:;\n");
     KeyMapper other;
-    EXPECT_EQ(other.loadControlMap(dir.file("std.swap")), 0); // DEVICE reads as a stray top-level KEY
+    // DEVICE reads as a stray top-level KEY, so the map gives nothing.
+    EXPECT_EQ(other.loadControlMap(dir.file("std.swap")), -1);
     EXPECT_TRUE(other.keys.empty());
 }
 

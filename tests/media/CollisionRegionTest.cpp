@@ -340,3 +340,85 @@ TEST_F(CollisionRegionTest, OutlineBorderAndDrawing)
     EXPECT_EQ(pixelRgb(screen, 35 + 249, 45), (Rgb{0, 255, 0}));
     EXPECT_EQ(pixelRgb(screen, 35 + 248, 46), (Rgb{0, 0, 0}));
 }
+
+TEST_F(CollisionRegionTest, PixelWalksEndFarFromTheOriginAndStayOnThePictures)
+{
+    // At 2^24 a float stepped by 1.0 no longer moves: the walk must still
+    // end, and find the solid pixels.
+    const float far = 16777216.0f;
+    CollisionRegion a;
+    a.image = imageOf(picture(4, 4, {{3, 3}}));
+    a.position = Vector2df(far, far);
+    CollisionRegion b;
+    box(b, far, far, 8.0f, 8.0f);
+    EXPECT_TRUE(a.hitTest(b, true));
+    EXPECT_TRUE(b.hitTest(a, true));
+    CollisionRegion empty;
+    empty.image = imageOf(picture(4, 4, {}));
+    empty.position = a.position;
+    EXPECT_FALSE(empty.hitTest(b, true));
+    EXPECT_FALSE(b.hitTest(empty, true));
+
+    // Huge boxes: the walk covers only what lies on the one picture, so it
+    // ends at once; two boxes without pictures meet at their first pixel.
+    CollisionRegion wide;
+    box(wide, -1e9f, -1e9f, 3e9f, 3e9f);
+    empty.position = Vector2df(100.0f, 100.0f);
+    EXPECT_FALSE(wide.hitTest(empty, true));
+    a.position = Vector2df(100.0f, 100.0f);
+    EXPECT_TRUE(wide.hitTest(a, true));
+    CollisionRegion wider;
+    box(wider, 0.0f, 0.0f, 3e9f, 3e9f);
+    EXPECT_TRUE(wide.hitTest(wider, true));
+
+    // A box not on a whole pixel reads the pixels its points truncate to:
+    // the walk starts at the overlap's corner and steps by one.
+    a.position = Vector2df(0.5f, 0.5f);
+    box(b, 3.5f, 3.5f, 1.0f, 1.0f);
+    EXPECT_TRUE(a.hitTest(b, true)); // reads pixel (3, 3)
+    box(b, 3.0f, 3.0f, 1.0f, 1.0f);
+    EXPECT_FALSE(a.hitTest(b, true)); // reads pixel (2, 2) only
+}
+
+TEST_F(CollisionRegionTest, HugeSizesAndPositionsDrawNothingAndDoNotOverflow)
+{
+    CollisionRegion r;
+    r.image = imageOf(picture(4, 4, {}));
+    for (const Vector2df& size : {Vector2df(3e9f, 10.0f), Vector2df(10.0f, -3e9f), Vector2df(1e38f, 1e38f)})
+    {
+        r.size = size;
+        r.render();
+    }
+    fill(0, 0, 0);
+    r.size = Vector2df(10.0f, 10.0f);
+    r.position = Vector2df(3e9f, -3e9f);
+    r.render();
+    EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 0}));
+}
+
+TEST_F(CollisionRegionTest, PointReadsOfADrawnKeyedPictureDoNotDecodeItEachTime)
+{
+    // After its first keyed blit SDL keeps the picture run-length encoded;
+    // a point read decodes it once for good rather than for every read.
+    CollisionRegion r;
+    r.image = imageOf(picture(40, 30, {{5, 6}}));
+    Colour white;
+    white.setColour(WHITE);
+    ASSERT_EQ(r.image->setTransparentColour(0, white), NO_ERRORS);
+    r.image->renderImage(0, screen, 0, 0);
+    SDL_Surface* s = r.image->frames[0].surface;
+    ASSERT_TRUE(s->flags & SDL_RLEACCEL);
+    EXPECT_EQ(parts(r.getCollisionColour(5.0f, 6.0f, false)), parts(RED));
+    EXPECT_FALSE(s->flags & SDL_RLEACCEL);
+    EXPECT_FALSE(SDL_MUSTLOCK(s));
+    ASSERT_NE(s->pixels, nullptr);
+    EXPECT_EQ(parts(r.getCollisionColour(1.0f, 1.0f, false)), parts(WHITE));
+
+    // Drawn again it keeps its key and stays decoded.
+    fill(0, 0, 255);
+    r.image->renderImage(0, screen, 0, 0);
+    EXPECT_EQ(pixelRgb(screen, 5, 6), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelRgb(screen, 1, 1), (Rgb{0, 0, 255}));
+    EXPECT_FALSE(SDL_MUSTLOCK(s));
+    EXPECT_EQ(parts(r.getCollisionColour(5.0f, 6.0f, false)), parts(RED));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <tuple>
 
 namespace
@@ -58,6 +60,20 @@ TEST(Colour, FloatFormsScaleDifferently)
     Colour wrap(0, 1, 2, 3);
     wrap.scaleUp();
     EXPECT_EQ(parts(wrap), std::make_tuple(0, 255, (2 * 255) % 256, (3 * 255) % 256));
+}
+
+TEST(Colour, FloatFormsKeepTheLowByteOfHugeValues)
+{
+    // The low byte of the truncated value, as through an int, also for values
+    // beyond the int range; NaN and the infinities give 0. setScaled then
+    // multiplies each byte by 255.
+    Colour c;
+    c.setScaled(4294967552.0f, -1.5f, 300.7f, 1e30f);
+    EXPECT_EQ(parts(c), std::make_tuple(0, (255 * 255) % 256, (44 * 255) % 256, 0));
+    c.setScaled(NAN, INFINITY, -INFINITY, 7.0f);
+    EXPECT_EQ(parts(c), std::make_tuple(0, 0, 0, (7 * 255) % 256));
+    c.setColour(1e20f, 0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(std::get<3>(parts(c)), 255);
 }
 
 TEST(Colour, GreyscaleTruncatesAThirdOfTheSum)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include <functional>
 #include <string>
 #include <tuple>
@@ -252,6 +255,30 @@ TEST_F(ImageTest, BadCutsAreRefusedWithCode7)
     SDL_FreeSurface(sheet);
 }
 
+TEST_F(ImageTest, CutsBeyondWhatThePictureHoldsAreRefused)
+{
+    // Cells are at least one pixel, so a 40 x 20 picture holds at most 800
+    // positions: more tiles or more positions are refused without growing
+    // the list.
+    SDL_Surface* sheet = plainSurface(40, 20, 0, 0, 0);
+    Image image;
+    ASSERT_EQ(image.loadImageSheet(sheet, 40, 20, 0, 0), 0);
+    EXPECT_EQ(image.size(), 800u);
+    ASSERT_EQ(image.setClipAreas(4, 2, 0, 800), 0);
+    EXPECT_EQ(image.size(), 800u);
+    ASSERT_EQ(image.setClipAreas(4, 2, 0, 0), 0);
+    for (const auto& [x, y, skip, num] :
+         {std::make_tuple(41u, 1u, 0, 0), std::make_tuple(1u, 21u, 0, 0), std::make_tuple(4u, 2u, 0, 801),
+          std::make_tuple(4u, 2u, 0, INT_MAX), std::make_tuple(UINT_MAX, UINT_MAX, 0, 0),
+          std::make_tuple(65536u, 65536u, 0, 0)})
+    {
+        EXPECT_EQ(image.setClipAreas(x, y, skip, num), INDEX_OUT_OF_BOUNDS) << x << " " << y << " " << num;
+        EXPECT_EQ(image.size(), 8u);
+    }
+    image.clear();
+    SDL_FreeSurface(sheet);
+}
+
 TEST_F(ImageTest, EmptyCellsAndCellsWithoutASheetDrawNothing)
 {
     // Cells 1 and 2 lie past the last cell of the sheet: zero rectangles.
@@ -329,6 +356,23 @@ TEST_F(ImageTest, FloatFormDrawsToTheStoredScreenTruncated)
     image.renderImage(-1, 20.0f, 0.0f);
     image.renderImage(1, 20.0f, 0.0f);
     EXPECT_EQ(pixelRgb(screen, 20, 0), (Rgb{0, 0, 0}));
+}
+
+TEST_F(ImageTest, PositionsBeyondTheIntRangeDrawNothing)
+{
+    Image image;
+    ASSERT_EQ(image.loadImage(png("dot.png", 1, 1, [](int, int) { return RED_PX; })), 0);
+    fill(0, 0, 0);
+    // 2^32 would land on 0 if it went through an int.
+    for (const float x : {4294967296.0f, -4294967296.0f, 3e9f, 1e38f, NAN})
+        image.renderImage(0, x, 0.0f);
+    image.renderImage(0, 0.0f, 4294967296.0f);
+    EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 0}));
+
+    // A zoomed draw near the end of the range is moved without overflowing.
+    image.scale = Vector2df(0.5f, 0.5f);
+    image.renderImage(0, screen, INT_MAX, INT_MIN);
+    EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 0}));
 }
 
 TEST_F(ImageTest, SharedSurfacesOutliveTheImageAndOwnedOnesDoNot)

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <utility>
 
 namespace
@@ -152,6 +154,24 @@ TEST_F(PrimitivesTest, EmptyRectangleOrNullTargetDrawsNothing)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             ASSERT_EQ(pixelRgb(screen, x, y), BLUE_BG);
+}
+
+TEST_F(PrimitivesTest, RectangleBeyondTheIntRangeDrawsNothing)
+{
+    Rectangle r;
+    r.width = 4;
+    r.height = 4;
+    r.colour.setColour(RED);
+    r.ensureSurface();
+    r.refresh();
+    // 2^32 would land on 0 if it went through an int.
+    for (const Vector2df& p : {Vector2df(4294967296.0f, 0.0f), Vector2df(0.0f, -4294967296.0f),
+                               Vector2df(1e38f, 1e38f), Vector2df(NAN, 0.0f)})
+    {
+        r.position = p;
+        r.render();
+    }
+    EXPECT_EQ(pixelRgb(screen, 0, 0), BLUE_BG);
 }
 
 TEST_F(PrimitivesTest, RectangleAlphaBlendsWithTheTarget)

@@ -1,3 +1,4 @@
+#include "AnimatedSprite.h"
 #include "BackBuffer.h"
 #include "Background.h"
 #include "Sprite.h"
@@ -62,6 +63,24 @@ TEST_F(SpriteTest, SpriteDrawsFrameZeroKeyedAtItsTruncatedPosition)
     EXPECT_EQ(pixelRgb(screen, 13, 1), BG);
     EXPECT_EQ(pixelRgb(screen, 11, 3), BG);
     EXPECT_EQ(pixelRgb(screen, 9, 1), BG);
+}
+
+TEST_F(SpriteTest, SpritesBeyondTheIntRangeDrawNothing)
+{
+    Sprite s;
+    ASSERT_EQ(s.loadSprite(picture("red.png", 3, 3, 0xFF0000FF)), 0);
+    AnimatedSprite a;
+    ASSERT_EQ(a.loadFrame(picture("red2.png", 3, 3, 0xFF0000FF)), 0);
+    // 2^32 would land on 0 if it went through an int.
+    for (const float far : {4294967296.0f, -4294967296.0f, 1e38f})
+    {
+        s.position = Vector2df(far, 0.0f);
+        s.render(screen);
+        a.x = 0.0f;
+        a.y = far;
+        a.render(screen);
+    }
+    EXPECT_EQ(pixelRgb(screen, 1, 1), BG);
 }
 
 TEST_F(SpriteTest, SpriteConstructedAtAPositionAndFailedLoad)

@@ -8,6 +8,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -232,6 +234,10 @@ TEST_F(TextTest, WithoutAFontNothingIsMeasuredOrMoved)
     text.setPosition(5.9f, -7.9f);
     EXPECT_EQ(text.start.x, 5);
     EXPECT_EQ(text.start.y, -7);
+    // Positions beyond the int range stop at its ends.
+    text.setPosition(3e9f, -3e9f);
+    EXPECT_EQ(text.start.x, INT_MAX);
+    EXPECT_EQ(text.start.y, INT_MIN);
     text.cursor = {40, 50};
 
     text.print(canvas.get(), "ab");

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 // Sanitizer settings of every test program: stop at the first report, and
@@ -23,8 +24,34 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig\nleak:libasound\n";
 }
 
+namespace
+{
+// SDL turns SIGTERM and SIGINT into a quit event once its video or events
+// start, but only where the signal still has its default handler. A test
+// program never reads that event, so a hung test would ignore the signal a
+// runner sends to end it. This handler takes the place of the default one
+// (so SDL leaves it alone) and ends the program as the default would.
+void endOnSignal(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void keepSignalsEndingTheProgram()
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        struct sigaction action = {};
+        action.sa_handler = endOnSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+}
+
 int main(int argc, char** argv)
 {
+    keepSignalsEndingTheProgram();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Where the build wrote the game's data folder, unless a caller says otherwise.
