@@ -1,0 +1,61 @@
+#include "StringMenuItem.h"
+
+StringMenuItem::StringMenuItem() : MenuItem(), text(), font(nullptr), selectedColour(), marker('-')
+{
+    selectedColour.setColour(WHITE);
+    StringMenuItem::init();
+}
+
+void StringMenuItem::init()
+{
+    initItem(STRING_MENU_ITEM);
+    marker = '-';
+}
+
+void StringMenuItem::printLabel(Text* font, SDL_Surface* dst, const Vector2df& at, CRstring label,
+                                const bool& highlight, const Colour& colour)
+{
+    if (font == nullptr)
+        return;
+    // Every label starts at its own corner, whatever the font printed before.
+    font->start.x = static_cast<int>(at.x);
+    font->start.y = static_cast<int>(at.y);
+    font->cursor = font->start;
+
+    const Colour before = font->colour;
+    // The font's glyphs are rendered again whenever its colour changes, so
+    // the colour is only touched when it really differs.
+    if (highlight && !before.isEqual(colour.r, colour.g, colour.b, colour.a))
+        font->colour = colour;
+    font->print(dst, label);
+    font->colour = before;
+}
+
+void StringMenuItem::render()
+{
+    if (font != nullptr)
+        render(font->screen);
+}
+
+void StringMenuItem::render(SDL_Surface* dst)
+{
+    const std::string label =
+        selected ? std::string(1, marker) + " " + text + " " + std::string(1, marker) : "  " + text + "  ";
+    printLabel(font, dst, position, label, selected, selectedColour);
+}
+
+Vector2di StringMenuItem::getDimensions()
+{
+    if (text.empty() || font == nullptr)
+        return Vector2di{0, 0};
+    dimensions = font->getDimensions(text);
+    return dimensions;
+}
+
+void StringMenuItem::centreOn(const Vector2df& corner, const Vector2di& pictureSize, const int& offset)
+{
+    const Vector2di label = getDimensions();
+    // Half differences are cut toward zero before they are added.
+    position.x = corner.x + static_cast<float>(offset + static_cast<int>((pictureSize.x - label.x) * 0.5));
+    position.y = corner.y + static_cast<float>(static_cast<int>((pictureSize.y - label.y) * 0.5));
+}
