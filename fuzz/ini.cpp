@@ -86,9 +86,10 @@ int FuzzTargets::ini(const uint8_t* data, size_t size)
 
     for (size_t i = 1; i + 2 < parts.size(); i += 3)
     {
-        const std::string& section = parts[i];
-        const std::string& key = parts[i + 1];
-        const std::string& value = parts[i + 2];
+        // The INI access passes C strings: texts end at their first NUL.
+        const std::string section = parts[i].c_str();
+        const std::string key = parts[i + 1].c_str();
+        const std::string value = parts[i + 2].c_str();
         const int set = parser.setValue(section, key, value);
         if (set > 0)
         {

@@ -2,8 +2,8 @@
 // is a text, then NUL-separated delimiters, a search text and its
 // replacement. Properties: numbers written as text read back; the 16.16
 // conversion gives 0 out of its range and stays within one step inside it;
-// splitting loses no character but the delimiters; replacing a text by itself
-// changes nothing.
+// splitting loses no character but the delimiters; replacing changes each
+// occurrence once, and replacing a text by itself changes nothing.
 #include "FixedPoint.h"
 #include "FuzzBytes.h"
 #include "FuzzSupport.h"
@@ -26,7 +26,7 @@ namespace
         StringUtility::stringToLong(text);
 
         const int fixed = StringUtility::stringToFixed(text);
-        if (std::fabs(f) >= 32768.0f)
+        if (f >= 32768.0f || f < -32768.0f)
             FUZZ_CHECK(fixed == 0);
         else
             FUZZ_CHECK(std::fabs(fixedToFloat(fixed) - f) <= 1.0f / 65536.0f + std::fabs(f) * 1e-6f);
@@ -84,10 +84,16 @@ int FuzzTargets::numbers(const uint8_t* data, size_t size)
     const std::string search = parts.size() > 2 ? parts[2] : std::string("a");
     const std::string replace = parts.size() > 3 ? parts[3] : std::string("bb");
     FUZZ_CHECK(StringUtility::replaceAll(text, search, search) == text);
-    const std::string replaced = StringUtility::replaceAll(text, search, replace);
-    if (!search.empty() && replace.find(search) == std::string::npos &&
-        search.find(replace) == std::string::npos)
-        FUZZ_CHECK(StringUtility::replaceAll(replaced, search, replace) == replaced || replace.empty());
+    // Each occurrence, counted from left to right without overlaps, is
+    // replaced once.
+    if (!search.empty())
+    {
+        size_t count = 0;
+        for (size_t pos = text.find(search); pos != std::string::npos; pos = text.find(search, pos + search.size()))
+            ++count;
+        const std::string replaced = StringUtility::replaceAll(text, search, replace);
+        FUZZ_CHECK(replaced.size() == text.size() + count * replace.size() - count * search.size());
+    }
     const std::string stripped = StringUtility::stripLineEndings(text);
     FUZZ_CHECK(stripped.find_first_of("\r\n") == std::string::npos);
     FUZZ_CHECK(StringUtility::toUpper(StringUtility::toLower(text)).size() == text.size());

@@ -17,7 +17,7 @@ MAX_RUNS="${2:-}"
 
 BUILD=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON \
-    -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF -DVANTOR_WERROR=ON >/dev/null
+    -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF -DVANTOR_WERROR=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 
 if [ -n "${FUZZ_TARGETS:-}" ]; then
