@@ -1,10 +1,12 @@
 #include "FuzzSeeds.h"
 
 #include "FuzzSupport.h"
+#include "HiScore.h"
 #include "KeyMapper.h"
 #include "Parser.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 namespace
@@ -120,6 +122,35 @@ namespace
         };
     }
 
+    std::string readData(const std::string& dataDir, const std::string& name)
+    {
+        if (dataDir.empty())
+            return std::string();
+        return FuzzSupport::readFile((std::filesystem::path(dataDir) / name).string());
+    }
+
+    // Score files as the table writes them: a new table, and one with
+    // entries added, with the steps of the score target after them.
+    Seeds scoreSeeds()
+    {
+        const std::string file = FuzzSupport::scratchFile("seed-scores.txt");
+        HiScore fresh;
+        fresh.saveScoreTable(file);
+        const std::string freshFile = FuzzSupport::readFile(file);
+        HiScore played(5, 3);
+        played.addScore("ZED", 900);
+        played.addScore("AMY", 1200);
+        played.addScore("BOB", 40);
+        played.saveScoreTable(file);
+        const std::string playedFile = FuzzSupport::readFile(file);
+        // count 10, higher is better, then (score kind, score, name length, name)...
+        const std::string steps = {9, 0, 0, 100, 3, 'A', 'B', 'C', 0, 90, 3, 'X', 'Y', 'Z', 1, 0, 1, 0, 0, 2, 'Q', 'R'};
+        return {{"new", parts({freshFile, steps})},
+                {"played", parts({playedFile, std::string{4, 1, 0, 50, 3, 'N', 'E', 'W', 0, 0, 0}})},
+                {"short", parts({freshFile.substr(0, freshFile.size() / 2), steps})},
+                {"plain", parts({"AAA\nBBB\n10\n20\n1\n", std::string{1, 0}})}};
+    }
+
     // An INI file as the INI access writes it.
     std::string iniFile()
     {
@@ -136,7 +167,6 @@ namespace
 
 std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, const std::string& dataDir)
 {
-    (void)dataDir;
     const std::string table = defaultTable();
     const std::string map = defaultMap();
     if (target == "textdoc")
@@ -178,5 +208,28 @@ std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, con
     if (target == "numbers")
         return {{"fixed", "1e5"}, {"large", "40000"}, {"edge", "-32768"}, {"list", parts({"12.5,3;4", ",;"})},
                 {"replace", parts({"a,b;;c aab", ",; ", "ab", "xa"})}, {"blank", "  -7 trailing"}};
+    if (target == "textdb")
+    {
+        Seeds seeds = {{"three-lines", parts({"Hi=\"One\"+Two\"+Three\"+\"", "Hi"})},
+                       {"broken-over-lines", parts({"Hi=\"On\ne\"+T\two\"+Thr\ree\"+\"", "Hi", "Hi"})},
+                       {"one-line", parts({"Key=\"Only one\"+\"\nOther=\"x\"+\"", "Other", "Key"})},
+                       {"missing", parts({"Hi=\"One\"+\"", "Nothing"})}};
+        const std::string database = readData(dataDir, "text/Text_Database.txt");
+        if (!database.empty())
+            seeds.push_back({"game-database", parts({database, "Welcome", "Goodnight"})});
+        return seeds;
+    }
+    if (target == "dirlist")
+    {
+        const std::string tree = "d maps\nf a.txt\nf shot.png\nf shot.png.bak\nf readme\nd x.png\nd maps/deep\n"
+                                 "f maps/pad.map\nf maps/deep/level.txt\n";
+        // Steps: select, enter, go up, render, update, filters, next.
+        const std::string steps = {3, 6, 1, 6, 6, 1, 2, 4, 0, 2, 1, 5, 3, 6, 1, 2};
+        return {{"tree", parts({tree, steps, "png,DIR"})},
+                {"filters", parts({tree, std::string{5, 3, 6, 6, 1}, "txt,map"})},
+                {"odd-names", parts({"d a\\b\nd a\nf a\\b/c.txt\nd  spaced \n", std::string{6, 1, 2, 6, 6, 1, 2, 1}})}};
+    }
+    if (target == "scores")
+        return scoreSeeds();
     return {};
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 void FuzzSupport::fail(const char* property, const char* file, int line)
 {
@@ -34,6 +35,15 @@ std::string FuzzSupport::scratchFile(const std::string& name)
 {
     static const TempDir scratch;
     return scratch.file(name);
+}
+
+std::string FuzzSupport::enterScratchFolder()
+{
+    const std::string file = scratchFile("");
+    const std::string folder = file.substr(0, file.size() - 1);
+    if (chdir(folder.c_str()) != 0)
+        fail("the scratch folder can be entered", __FILE__, __LINE__);
+    return folder;
 }
 
 bool FuzzSupport::writeFile(const std::string& path, const std::string& bytes)

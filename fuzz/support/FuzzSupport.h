@@ -28,6 +28,9 @@ namespace FuzzSupport
     // The path of a file in the process's own scratch folder (removed at
     // exit). Targets rewrite the same few names for every input.
     std::string scratchFile(const std::string& name);
+    // Makes the scratch folder the working directory, for readers that take
+    // their files from fixed places relative to it; returns its path.
+    std::string enterScratchFolder();
     // Writes the bytes exactly; false when the file cannot be written.
     bool writeFile(const std::string& path, const std::string& bytes);
     // The whole file; empty when it cannot be read.

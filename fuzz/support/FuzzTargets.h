@@ -27,6 +27,12 @@ namespace FuzzTargets
     int collision(const uint8_t* data, size_t size);
     // The number and text conversions the readers use.
     int numbers(const uint8_t* data, size_t size);
+    // The text box's text database.
+    int textdb(const uint8_t* data, size_t size);
+    // Directory listings of the directory browser.
+    int dirlist(const uint8_t* data, size_t size);
+    // The high-score table's score file.
+    int scores(const uint8_t* data, size_t size);
 }
 
 #endif

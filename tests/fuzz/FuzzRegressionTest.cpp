@@ -32,6 +32,8 @@ namespace
         {"commandlist", FuzzTargets::commandlist}, {"ini", FuzzTargets::ini},
         {"controlmap", FuzzTargets::controlmap}, {"cmdline", FuzzTargets::cmdline},
         {"collision", FuzzTargets::collision},   {"numbers", FuzzTargets::numbers},
+        {"textdb", FuzzTargets::textdb},         {"dirlist", FuzzTargets::dirlist},
+        {"scores", FuzzTargets::scores},
     };
 
     const std::filesystem::path regressions = VANTOR_FUZZ_REGRESSIONS;
