@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the game in release mode, generates its data folder and starts it
 # from there (the game reads its assets relative to the working directory).
+# Arguments are passed on to the game, e.g. -F for full screen.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -9,9 +10,5 @@ BUILD=build/release
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$BUILD" -j "$(nproc)"
 
-if [ ! -x "$BUILD/lumbrook" ]; then
-    echo "The game is not built yet: only the engine exists so far."
-    exit 0
-fi
 cd "$BUILD/data"
 exec ../lumbrook "$@"

@@ -1,0 +1,15 @@
+#ifndef LOADREPORT_H
+#define LOADREPORT_H
+
+#include "ErrorCodes.h"
+
+// The game's screens go on without a picture, sound or piece of music that
+// failed to load; the player learns of it from the engine's error line.
+namespace LoadReport
+{
+// Prints the error line of a load that failed, at once (a line printed just
+// before a crash must not be lost in a pipe); passes the code on.
+ErrorCode check(ErrorCode code);
+}
+
+#endif

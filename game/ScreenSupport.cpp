@@ -1,0 +1,62 @@
+#include "ScreenSupport.h"
+
+#include "LoadReport.h"
+#include "VirtualPad.h"
+
+namespace ScreenSupport
+{
+const VirtualPadPlayer* currentPlayer(const BaseState& state)
+{
+    if (state.input == nullptr)
+        return nullptr;
+    return &state.input->players[state.input->currentPlayer];
+}
+
+const VirtualPadPlayer* pollAndCheckQuit(BaseState& state)
+{
+    if (state.input == nullptr)
+        return nullptr;
+    state.input->update();
+    const VirtualPadPlayer* player = currentPlayer(state);
+    if (player->quit != 0 || player->select != 0)
+    {
+        state.quit = true;
+        state.nextState = StateId::NONE;
+    }
+    return player;
+}
+
+Colour named(NamedColour n)
+{
+    Colour c;
+    c.setColour(n);
+    return c;
+}
+
+void loadScreen(Background& picture, CRstring file, bool dropKey)
+{
+    LoadReport::check(picture.loadImage(file));
+    if (dropKey && !picture.image.frames.empty() && picture.image.frames.back().surface != nullptr)
+        SDL_SetColorKey(picture.image.frames.back().surface, 0, 0);
+    picture.x = 0;
+    picture.y = 0;
+}
+
+void setUpFlash(Rectangle& flash)
+{
+    flash.colour.setColour(WHITE);
+    flash.width = 800;
+    flash.height = 480;
+    flash.position = Vector2df(0.0f, 0.0f);
+    flash.ensureSurface();
+    flash.refresh();
+    setFlashAlpha(flash, 0);
+}
+
+void setFlashAlpha(Rectangle& flash, int alpha)
+{
+    flash.colour.a = static_cast<uint8>(alpha);
+    if (flash.surface != nullptr)
+        SDL_SetAlpha(flash.surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+}
+}

@@ -1,0 +1,60 @@
+#ifndef SUBPROCESS_H
+#define SUBPROCESS_H
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// A program run as a child process, as a player or a script would start it:
+// in a working directory of its own, with changes to the environment, its
+// standard output and standard error read through pipes. A child still
+// running when the object goes is killed.
+class Subprocess
+{
+public:
+    // Environment changes: a name with a value sets it, a name with an empty
+    // value removes it.
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+
+    Subprocess(const std::vector<std::string>& argv, const std::string& workDir, const Environment& env = {});
+    ~Subprocess();
+    Subprocess(const Subprocess&) = delete;
+    Subprocess& operator=(const Subprocess&) = delete;
+
+    // False when the program could not be started at all.
+    bool started() const { return pid > 0; }
+    // Reads standard output until it holds the text, the child ends or the
+    // time runs out.
+    bool waitForOutput(const std::string& text, int timeoutMs);
+    // Reads the child's output for a while (or until it has ended).
+    void idle(int timeoutMs);
+    void signal(int sig);
+    // Waits for the child to end, reading its output meanwhile. False when
+    // it is still running when the time runs out.
+    bool waitForExit(int timeoutMs);
+    bool exited() const { return done; }
+    // The exit status, or 128 + the signal that ended it.
+    int exitCode() const { return code; }
+    const std::string& output() const { return out; }
+    const std::string& errors() const { return err; }
+
+    // Runs a program to its end and returns its exit code (-1 when it had to
+    // be killed after the time ran out); its output goes to output().
+    static int run(const std::vector<std::string>& argv, int timeoutMs, std::string* output = nullptr,
+                   const Environment& env = {});
+
+private:
+    // Reads whatever the pipes hold, waiting at most timeoutMs for some.
+    void pump(int timeoutMs);
+    void reap(bool block);
+
+    int pid = -1;
+    int outFd = -1;
+    int errFd = -1;
+    bool done = false;
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+#endif
