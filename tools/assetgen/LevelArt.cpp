@@ -42,52 +42,98 @@ struct Block
 };
 
 // Where an enemy walks: its start (top-left of its 64 x 62 frame) and the
-// foot columns of the two marks that turn it.
+// foot columns of the two marks that turn it. The starts are the same in
+// every part; the marks, and the ground under them, are the part's own.
 struct Patrol
 {
     int x, y;
     int leftMark, rightMark;
 };
 
+struct ItemMark
+{
+    int type, x, y;
+};
+
 enum class Theme { VILLAGE, FOREST };
 
+// The hero's reach, which every layout keeps to: standing on a surface its
+// frame's top is 142 (WHITE) or 143 (BLACK) rows above it, a jump lifts it
+// by 132 rows and carries it 12 columns a frame for about 24 frames. Floors
+// are therefore at most about 110 rows above the surface they are jumped to
+// from, and gaps are at most 200 columns wide.
+//
+// Items belong to the whole level and stand at the same world position in
+// every part, so each part keeps its items where the other part's camera
+// never looks: the village's far to the right (the forest's camera stops at
+// x 1800, so it shows nothing past 2600), the forest's high in its canopy
+// (the village's highest floor is at row 700, so its camera never shows
+// the rows above 257).
 struct PartPlan
 {
     int number;
     int width;  // the camera's right limit
     int height; // the camera's lower limit
     Theme theme;
-    bool wallLeft;
     int previous, next;
     int prevHeroX, prevHeroY, nextHeroX, nextHeroY;
     std::vector<Floor> floors;
     std::vector<Block> blocks;
+    std::vector<Patrol> patrols;
+    std::vector<ItemMark> items;
     int worldWidth() const { return width + 900; }
 };
 
-// Every part keeps the enemies' fixed start points walkable: the ground under
-// the first, the old stone wall under the second, the high walkway under the
-// third, and the stair of floors that leads up to it.
-const Patrol PATROLS[3] = {{920, 950, 700, 1290}, {1575, 865, 1400, 1800}, {644, 326, 500, 850}};
-const Block MOUND{1350, 1850, 927, GROUND};
-const std::vector<Floor> STAIR = {{1000, 1200, 905}, {760, 960, 800}, {1000, 1200, 695},
-                                  {760, 960, 590},   {1000, 1200, 490}, {460, 920, 388}};
-
 std::vector<PartPlan> plans()
 {
-    PartPlan village{1, 2400, 720, Theme::VILLAGE, false, 2, 0, 1800 + 300, 869, 0, 0, STAIR, {MOUND}};
-    village.floors.push_back({2250, 2450, 905});
-    village.floors.push_back({2520, 2720, 810});
-    village.floors.push_back({2800, 3000, 715});
+    // The village: the hero starts near its left end, where a thin wall
+    // keeps the hero on the mask as it walks out into the forest; the
+    // lane runs right past the old tower to the yards at the far end,
+    // which the river cliff closes.
+    PartPlan village{1, 3000, 720, Theme::VILLAGE, 2, 0, 2100, 869, 0, 0,
+                     // floors: the stair at the old tower, the balcony, the yards
+                     {{1000, 1200, 905},
+                      {760, 960, 800},
+                      {1000, 1200, 700},
+                      {460, 920, 388},
+                      {2650, 2850, 905},
+                      {2950, 3150, 810},
+                      {3250, 3450, 715}},
+                     // blocks: the thin wall at the left, the old wall, a crate
+                     // and the river cliff
+                     {{0, 40, 0, WORLD_H}, {1350, 1850, 927, GROUND}, {3520, 3620, 930, GROUND}, {3700, 3900, 0, WORLD_H}},
+                     {{920, 950, 700, 1290}, {1575, 865, 1400, 1800}, {644, 326, 500, 850}},
+                     {{3, 2690, 930},
+                      {4, 2730, 823},
+                      {5, 3030, 728},
+                      {6, 3330, 633},
+                      {2, 3550, 848},
+                      {3, 3180, 930},
+                      {4, 3620, 890}}};
 
-    // The forest lies to the left of the village and ends in a cliff.
-    PartPlan forest{2, 1800, 720, Theme::FOREST, true, 0, 1, 0, 0, 300, 869, STAIR, {MOUND}};
-    forest.floors.push_back({1950, 2150, 810});
-    forest.floors.push_back({2250, 2450, 905});
-    forest.blocks.push_back({0, 250, 0, WORLD_H});
+    // The forest lies to the left of the village and is entered at its
+    // right end, in front of a rock that closes the way on. The rock is
+    // climbed from the canopy: up the stair of branches on the great trunk
+    // and along the high boughs to the right.
+    PartPlan forest{2, 1800, 720, Theme::FOREST, 0, 1, 0, 0, 300, 869,
+                    // floors: the stair of branches, the high walkway, the
+                    // boughs to the rock, and a fallen log
+                    {{1000, 1200, 905},
+                     {760, 960, 800},
+                     {1000, 1200, 695},
+                     {760, 960, 590},
+                     {1000, 1200, 490},
+                     {460, 920, 388},
+                     {1300, 1500, 560},
+                     {1650, 1850, 620},
+                     {1950, 2150, 680},
+                     {1450, 1800, 927}},
+                    // blocks: the cliff at the left and the rock at the right
+                    {{0, 250, 0, WORLD_H}, {2330, 2430, 640, GROUND}},
+                    {{920, 950, 560, 1400}, {1575, 865, 1490, 1740}, {644, 326, 540, 860}},
+                    {{6, 520, 235}, {5, 690, 235}, {4, 860, 235}, {2, 400, 235}, {3, 1080, 240}}};
     return {village, forest};
 }
-
 std::string partName(const PartPlan& p, const char* layer)
 {
     return "images/Level1_" + std::to_string(p.number) + "_" + layer + ".png";
@@ -103,7 +149,7 @@ Canvas mask(const PartPlan& p)
         m.fillRect(f.x0, f.top, f.x1 - f.x0, FLOOR_THICKNESS, FLOOR);
     // An enemy reads the mask at its foot point (x + 32, y + 61); the marks
     // are wider than its 6-pixel step so it cannot walk past them.
-    for (const Patrol& e : PATROLS)
+    for (const Patrol& e : p.patrols)
         for (int markX : {e.leftMark, e.rightMark})
             m.fillRect(markX, e.y + 61 - 15, 8, 16, TURN);
     return m;
@@ -171,9 +217,9 @@ void villageFront(Canvas& c, Rng& rng, const PartPlan& p)
         Draw::box(c, 1094, y + 4, 1100, y + 14, WINDOW_CORE);
     }
     Draw::polygon(c, {{975, 362}, {1100, 250}, {1225, 362}}, ROOF);
-    for (int x : {600, 1700, 2520, 3100})
+    for (int x : {600, 1700, 2520, 3100, 3480})
         if (x < p.worldWidth() - 40)
-            Scenery::lamp(c, x, x == 1700 ? MOUND.top : GROUND, 140);
+            Scenery::lamp(c, x, x == 1700 ? 927 : GROUND, 140);
 }
 
 // A clump of leaves: overlapping discs, darker below, lit where the moon
@@ -242,10 +288,12 @@ Canvas mainLayer(const PartPlan& p, Rng& rng)
     else
         forestFront(c, rng, p);
 
-    // Supports of the high walkway and of the left floors.
-    Draw::box(c, 470, 388, 480, GROUND, WOOD_DARK);
-    Draw::box(c, 770, 590, 778, GROUND, WOOD_DARK);
-    Scenery::stoneWall(c, rng, MOUND.x0, MOUND.top, MOUND.x1, GROUND);
+    // Posts under the floors, then the walls, mounds and rocks.
+    for (const Floor& f : p.floors)
+        if (f.x1 - f.x0 >= 300)
+            Draw::box(c, f.x0 + 10, f.top, f.x0 + 20, GROUND, WOOD_DARK);
+    for (const Block& b : p.blocks)
+        Scenery::stoneWall(c, rng, b.x0, b.top, b.x1, b.bottom);
     for (const Floor& f : p.floors)
         Scenery::planks(c, f.x0, f.x1, f.top, FLOOR_THICKNESS);
     Scenery::ground(c, rng, 0, c.width(), GROUND, WORLD_H);
@@ -288,16 +336,13 @@ Canvas frontLayer(const PartPlan& p, Rng& rng)
 std::string levelFile(const std::vector<PartPlan>& parts)
 {
     // One tuple per item: type, then the world position of its top-left
-    // corner. Rewards sit on the ground, the stair, the wall and the floors.
-    const int items[][3] = {{3, 620, 930},  {3, 1240, 930}, {4, 1590, 845}, {2, 1080, 823}, {3, 840, 718},
-                            {4, 1080, 613}, {5, 840, 508},  {2, 1080, 408}, {6, 640, 306},  {3, 1960, 930},
-                            {4, 2160, 930}, {1, 2360, 930}, {5, 2580, 930}, {3, 320, 930},  {5, 2330, 823},
-                            {6, 2880, 633}};
+    // corner; the parts' items one after the other.
     std::ostringstream s;
     s << "Name=\"Lumbrook Village\"\n";
     s << "items=";
-    for (const auto& it : items)
-        s << '(' << it[0] << ',' << it[1] << ',' << it[2] << ')';
+    for (const PartPlan& p : parts)
+        for (const ItemMark& it : p.items)
+            s << '(' << it.type << ',' << it.x << ',' << it.y << ')';
     s << '\n';
     for (const PartPlan& p : parts)
     {

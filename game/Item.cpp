@@ -1,0 +1,96 @@
+#include "Item.h"
+
+#include "Camera.h"
+#include "Hud.h"
+#include "SoundSystem.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int SIZE = 40;
+constexpr int SPARKLE_UPDATES = 32;
+
+// The bob offset each phase stands for; phases run 1..7 and back.
+int offsetForPhase(int phase, int current)
+{
+    static const int offsets[8] = {0, -4, -3, -2, 0, 2, 3, 4};
+    return phase >= 1 && phase <= 7 ? offsets[phase] : current;
+}
+}
+
+Item::Item()
+    : x(0), y(0), type(ITEM_FREE), bobOffset(0), bobPhase(std::rand() % 6 + 1), bobDirection(1), sheet(), box(),
+      sparkle()
+{
+    box.setRegion(0, 0, SIZE, SIZE);
+    sheet.loadImageSheetKeyed("images/Items.png", 6, 1);
+    sparkle.loadFrames("images/Bling.png", 4, 1);
+    sparkle.loops = -1;
+    sparkle.timer.setMode(DECI_SECONDS);
+}
+
+Item::~Item() = default;
+
+bool Item::isOnScreen() const
+{
+    const Camera& camera = Camera::getInstance();
+    const int sx = x - camera.x, sy = y - camera.y;
+    return sx >= -39 && sx <= 799 && sy >= -49 && sy <= 489;
+}
+
+void Item::render()
+{
+    const Camera& camera = Camera::getInstance();
+    const int sx = x - camera.x, sy = y + bobOffset - camera.y;
+    if (type > 0)
+        sheet.renderImage(static_cast<uint>(type - 1), sheet.screen, sx, sy);
+    else if (type == ITEM_COLLECTED)
+    {
+        sparkle.x = static_cast<float>(sx);
+        sparkle.y = static_cast<float>(sy);
+        sparkle.render(sparkle.screen);
+    }
+}
+
+void Item::update()
+{
+    if (type > 0)
+    {
+        bobOffset = offsetForPhase(bobPhase, bobOffset);
+        bobPhase += bobDirection;
+        if (bobPhase == 1 || bobPhase == 7)
+            bobDirection = -bobDirection;
+        box.setPosition(x, y);
+        return;
+    }
+    if (bobPhase <= SPARKLE_UPDATES - 1)
+    {
+        ++bobPhase;
+        sparkle.update();
+    }
+    else
+    {
+        bobPhase = 0;
+        type = ITEM_FREE;
+    }
+}
+
+void Item::collect()
+{
+    if (type <= 0)
+        return;
+    Hud& hud = Hud::getInstance();
+    switch (type)
+    {
+    case ITEM_HEALTH: hud.addHealth(1); break;
+    case ITEM_SCORE_100: hud.score += 100; break;
+    case ITEM_SCORE_200: hud.score += 200; break;
+    case ITEM_SCORE_500: hud.score += 500; break;
+    case ITEM_SCORE_1000: hud.score += 1000; break;
+    default: break;
+    }
+    SoundSystem::getInstance().play(SOUND_ITEM);
+    type = ITEM_COLLECTED;
+    bobPhase = 0;
+}

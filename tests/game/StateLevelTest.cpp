@@ -1,0 +1,146 @@
+// The level screen frame by frame on the generated level: the two endings,
+// the part change at the left edge, and a level file that is missing.
+#include "Camera.h"
+#include "Effect.h"
+#include "Environment.h"
+#include "GameFixture.h"
+#include "GameStateId.h"
+#include "GameSupport.h"
+#include "Hud.h"
+#include "StateLevel.h"
+#include "StdoutCapture.h"
+#include "TempDir.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class StateLevelTest : public GameFixture
+{
+protected:
+    // Starts the level and runs its fade-in until the overlay is clear.
+    void play()
+    {
+        begin(level);
+        ASSERT_EQ(Mix_VolumeMusic(-1), 128);
+        ASSERT_EQ(framesUntil(level, 100, [] { return Effect::getInstance().alpha == 0; }), 32);
+    }
+
+    void placeHero(int x)
+    {
+        level.hero.move(x - level.hero.x, 0);
+    }
+
+    StateLevel level;
+};
+}
+
+TEST_F(StateLevelTest, HealthRunningOutFlashesWhiteAndFadesToTheCredits)
+{
+    play();
+    Hud::getInstance().health = 0;
+    frame(level);
+    EXPECT_TRUE(level.ending);
+    EXPECT_EQ(Effect::getInstance().alpha, 4) << "that frame already takes the first step";
+    std::vector<int> flash, volume;
+    int frames = 0;
+    while (!level.needsChange && frames < 200)
+    {
+        frame(level);
+        ++frames;
+        if (frames <= 5)
+        {
+            flash.push_back(level.flashAlpha);
+            volume.push_back(Mix_VolumeMusic(-1));
+        }
+    }
+    EXPECT_EQ(frames, 64);
+    EXPECT_EQ(flash, (std::vector<int>{75, 150, 225, 255, 255}));
+    EXPECT_EQ(volume, (std::vector<int>{53, 0, 0, 0, 0}));
+    EXPECT_EQ(level.nextState, static_cast<uint>(StateId::CREDITS));
+    EXPECT_FALSE(level.quit);
+}
+
+TEST_F(StateLevelTest, WalkingOutAtTheRightEndsWithoutAFlash)
+{
+    play();
+    const Camera& camera = Camera::getInstance();
+    // Exactly at either edge nothing happens (the hero's update moves it
+    // only vertically).
+    placeHero(camera.x + 760);
+    level.update();
+    EXPECT_FALSE(level.ending);
+    placeHero(camera.x - 180);
+    level.update();
+    EXPECT_FALSE(Environment::getInstance().partChangePending);
+
+    placeHero(camera.x + 800);
+    frame(level);
+    EXPECT_TRUE(level.ending);
+    const int heroX = level.hero.x;
+    int frames = 0;
+    while (!level.needsChange && frames < 200)
+    {
+        frame(level);
+        ++frames;
+        EXPECT_EQ(level.flashAlpha, 0);
+    }
+    EXPECT_EQ(frames, 33);
+    EXPECT_EQ(level.hero.x, heroX) << "the hero stands still while the level ends";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(level.nextState, static_cast<uint>(StateId::CREDITS));
+}
+
+TEST_F(StateLevelTest, LeavingAtTheLeftEntersThePreviousPartAtItsRightEnd)
+{
+    play();
+    Environment& world = Environment::getInstance();
+    const Camera& camera = Camera::getInstance();
+    ASSERT_EQ(world.currentPart, 1);
+    const int entryX = world.prevHeroX, entryY = world.prevHeroY;
+    // Walking left: the thin wall at the village's left end stops the hero
+    // once it is off the screen.
+    press(SDLK_LEFT);
+    int frames = framesUntil(level, 200, [&] { return world.partChangePending; });
+    ASSERT_GT(frames, 0);
+    EXPECT_LT(level.hero.x - camera.x, -180);
+    EXPECT_EQ(world.currentPart, 2);
+    EXPECT_EQ(level.hero.pendingX, entryX);
+
+    std::vector<int> alphas;
+    while (world.partChangePending && alphas.size() < 40)
+    {
+        frame(level);
+        alphas.push_back(Effect::getInstance().alpha);
+    }
+    release(SDLK_LEFT);
+    // 13 steps of 20 to opaque; the 14th frame loads the part and starts
+    // the fade-in in that frame.
+    ASSERT_EQ(alphas.size(), 14u);
+    EXPECT_EQ(alphas[12], 255);
+    EXPECT_EQ(alphas[13], 235);
+    EXPECT_EQ(world.partWidth, 1800);
+    EXPECT_EQ(camera.x, world.partWidth) << "the camera stands at the entered part's right end";
+    EXPECT_EQ(camera.y, 0);
+    EXPECT_EQ(level.hero.x, entryX);
+    EXPECT_EQ(level.hero.y, entryY);
+    EXPECT_FALSE(level.ending);
+    EXPECT_EQ(framesUntil(level, 100, [] { return Effect::getInstance().alpha == 0; }), 12);
+    EXPECT_EQ(world.currentPart, 2);
+    EXPECT_FALSE(world.partChangePending);
+    EXPECT_EQ(level.hero.vy, Hero::STANDING);
+}
+
+TEST_F(StateLevelTest, AMissingLevelFileGoesOnToTheCredits)
+{
+    TempDir empty;
+    GameSupport::WorkingDirectory enter(empty.path());
+    StdoutCapture out;
+    begin(level);
+    EXPECT_EQ(framesUntil(level, 100, [&] { return level.needsChange; }), 1);
+    EXPECT_NE(out.finish().find("Vantor says: File not found. levels/Level1.txt\n"), std::string::npos);
+    EXPECT_EQ(level.nextState, static_cast<uint>(StateId::CREDITS));
+}
