@@ -75,7 +75,8 @@ namespace
         {
         case 0:
             e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            e.key.keysym.sym = static_cast<SDLKey>(code % SDLK_LAST);
+            // SDL only ever gives keys of its own list.
+            e.key.keysym.sym = static_cast<SDLKey>(static_cast<unsigned int>(code) % SDLK_LAST);
             break;
         case 1:
             e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the fuzz targets (fuzz/, with clang and libFuzzer) and runs each for
 # the given number of seconds (default 60), several side by side, then prints
 # a table of executions and findings per target. Exits non-zero when any
@@ -11,11 +11,13 @@
 # FUZZ_TARGETS picks targets by name (default: every fuzz/<target>.cpp).
 set -eu
 cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
 SECONDS_EACH="${1:-60}"
 MAX_RUNS="${2:-}"
 ./scripts/install-deps.sh fuzz
 
-BUILD=build/fuzz
+# Absolute paths: some targets make their scratch folder the working one.
+BUILD="$ROOT/build/fuzz"
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_FUZZ=ON \
     -DVANTOR_TESTS=OFF -DVANTOR_BENCH=OFF -DVANTOR_WERROR=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
@@ -44,25 +46,25 @@ run_target() {
     rm -rf "$findings"
     mkdir -p "$findings"
     regressions=""
-    if [ -d "fuzz/regressions/$t" ]; then regressions="fuzz/regressions/$t"; fi
+    if [ -d "$ROOT/fuzz/regressions/$t" ]; then regressions="$ROOT/fuzz/regressions/$t"; fi
     runs=""
     if [ -n "$MAX_RUNS" ]; then runs="-runs=$MAX_RUNS"; fi
     # Standard output is closed: some readers print diagnostics there.
     # shellcheck disable=SC2086
     "$BUILD/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" $runs -timeout=5 -rss_limit_mb=2048 \
-        -max_len=8192 -close_fd_mask=1 -print_final_stats=1 -dict="fuzz/dictionaries/$t.dict" \
+        -max_len=8192 -close_fd_mask=1 -print_final_stats=1 -dict="$ROOT/fuzz/dictionaries/$t.dict" \
         -artifact_prefix="$findings/" "$BUILD/corpus/$t" $regressions >"$BUILD/logs/$t.log" 2>&1 || true
 }
 
-# Run the targets in groups of JOBS at a time.
+# Keep JOBS targets running: the next starts as soon as one ends.
 running=0
 for t in $TARGETS; do
+    if [ "$running" -ge "$JOBS" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
     run_target "$t" &
     running=$((running + 1))
-    if [ "$running" -ge "$JOBS" ]; then
-        wait
-        running=0
-    fi
 done
 wait
 
@@ -83,7 +85,7 @@ for t in $TARGETS; do
     printf '%-14s %14s %9s\n' "$t" "${execs:-0}" "$found"
     if [ "$found" -ne 0 ]; then
         status=1
-        echo "  see $log and $BUILD/findings/$t/"
+        echo "  see build/fuzz/logs/$t.log and build/fuzz/findings/$t/"
     fi
 done
 exit "$status"

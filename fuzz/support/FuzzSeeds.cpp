@@ -231,5 +231,44 @@ std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, con
     }
     if (target == "scores")
         return scoreSeeds();
+    if (target == "level")
+    {
+        // A mask of 16 x 8: white, a black floor row, red marks, magenta.
+        const std::string mask = {15, 7, static_cast<char>(63 << 2), static_cast<char>(15 << 2 | 1), 2, 2,
+                                  static_cast<char>(30 << 2 | 3), 0, 5, 6};
+        const std::string part =
+            "dimensions=(800,480)\nnext=(2)\nprevious=(0)\nnextHeroPos=(10,20)\nprevHeroPos=(700,20)\n"
+            "layer0=\"images/layer.bmp\"\nlayer1=\"images/layer.bmp\"\nlayer2=\"images/missing.png\"\n"
+            "layer3=\"images/layer.bmp\"\nmask=\"images/mask.bmp\"\n";
+        const std::string level = "Name=\"Fuzz Brook\"\nitems=(3,620,930)(0,1,1)(6,640,306)\nPart1\n" + part +
+                                  "Part2\n" + part + "Part10\n" + part;
+        std::string many = "Name=\"Many\"\nitems=";
+        for (int i = 0; i < 260; ++i)
+            many += "(1," + std::to_string(i) + ",5)";
+        Seeds seeds = {{"small", parts({level, mask})},
+                       {"split-keys", parts({"Na\nme=\"Split\"\nite\nms=(1,2\n0,30)\nPa\nrt1\ndimen\nsions=(8\n00,480)\n"
+                                             "next=(1)\nprevious=(1)\nnextHeroPos=(1,2)\nprevHeroPos=(3,4)\n"
+                                             "layer0=\"images/layer.bmp\"\nlayer1=\"\"\nlayer2=\"\"\nlayer3=\"\"\n"
+                                             "mask=\"images/ma\nsk.bmp\"\n", mask})},
+                       {"many-items", parts({many + "\nPart1\n" + part, mask})},
+                       {"missing-keys", parts({"Name=\"No parts\"\nitems=(1,2", mask})}};
+        const std::string game = readData(dataDir, "levels/Level1.txt");
+        if (!game.empty())
+            seeds.push_back({"game-level", parts({game, mask})});
+        return seeds;
+    }
+    if (target == "mask")
+    {
+        // Kind, size, depth, the fourth colour, runs; then boxes: a
+        // rectangle, a box with its probe and offsets, another box.
+        const std::string boxes = {0, 0, 9, 9, 2, 2, 10, 10, 3, 20, 1, 1, 5, 5, 8, 8, -3, -3, 70, 70, 0, 0, 0, 0,
+                                   12, 3, 4, 2, 2, 60, 24, 0, 0, 0, 0, 1, 1, 2, 2};
+        return {{"floor-32", std::string{1, 15, 7, 0, 9, 9, 9, static_cast<char>(63 << 2), static_cast<char>(15 << 2 | 1),
+                                         static_cast<char>(30 << 2 | 2), static_cast<char>(10 << 2 | 3)} +
+                                 boxes},
+                {"depth-24", std::string{1, 7, 7, 1, 0, 0, 0, static_cast<char>(20 << 2 | 1), 8, 4, 1} + boxes},
+                {"depth-8", std::string{1, 3, 3, 3, 1, 1, 1, 5, 4, 5} + boxes},
+                {"no-picture", std::string{0} + boxes}};
+    }
     return {};
 }

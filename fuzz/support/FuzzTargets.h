@@ -33,6 +33,10 @@ namespace FuzzTargets
     int dirlist(const uint8_t* data, size_t size);
     // The high-score table's score file.
     int scores(const uint8_t* data, size_t size);
+    // The level file with its part pictures.
+    int level(const uint8_t* data, size_t size);
+    // Collision masks and the hit regions tested against them.
+    int mask(const uint8_t* data, size_t size);
 }
 
 #endif

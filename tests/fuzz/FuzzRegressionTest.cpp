@@ -33,7 +33,8 @@ namespace
         {"controlmap", FuzzTargets::controlmap}, {"cmdline", FuzzTargets::cmdline},
         {"collision", FuzzTargets::collision},   {"numbers", FuzzTargets::numbers},
         {"textdb", FuzzTargets::textdb},         {"dirlist", FuzzTargets::dirlist},
-        {"scores", FuzzTargets::scores},
+        {"scores", FuzzTargets::scores},         {"level", FuzzTargets::level},
+        {"mask", FuzzTargets::mask},
     };
 
     const std::filesystem::path regressions = VANTOR_FUZZ_REGRESSIONS;
