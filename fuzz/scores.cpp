@@ -77,7 +77,11 @@ int FuzzTargets::scores(const uint8_t* data, size_t size)
     table.resetTable();
     for (int n = 0; n < 16 && !in.empty(); ++n)
     {
-        const unsigned int score = (in.byte() & 1) ? in.dword() : in.byte();
+        unsigned int score = (in.byte() & 1) ? in.dword() : in.byte();
+        // Where a lower score is better, 0 marks an empty slot: it is no
+        // score that a player makes.
+        if (table.scoringMode != 0 && score == 0)
+            score = 1;
         std::string name;
         for (int length = in.byte() % 12; length > 0; --length)
             name.push_back(static_cast<char>(in.byte()));

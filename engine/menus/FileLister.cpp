@@ -111,7 +111,11 @@ bool FileLister::listDirectory(CRstring directory)
 
 void FileLister::readDirectory()
 {
-    listDirectory(currentDirectory);
+    // Items built from an earlier listing would no longer name the entries
+    // at their indices (a filter changed, the directory changed on disk):
+    // they are built again at the next render, as after entering a directory.
+    if (listDirectory(currentDirectory))
+        clear();
 }
 
 void FileLister::buildMenu()

@@ -396,3 +396,22 @@ TEST_F(FileListerTest, ABackslashInANameIsPartOfTheName)
     EXPECT_EQ(lister.enter(), root);
     EXPECT_EQ(lister.depth, -1);
 }
+
+TEST_F(FileListerTest, ListingAgainDropsItemsThatNoLongerNameTheirEntries)
+{
+    FileLister lister(root);
+    show(lister);
+    ASSERT_EQ(lister.items.size(), lister.entryNames.size());
+
+    // Only a.txt passes the filter: the old items named ".", ".." and maps.
+    lister.filters = {"txt"};
+    lister.readDirectory();
+    EXPECT_TRUE(lister.items.empty());
+    EXPECT_EQ(lister.enter(), "");
+    EXPECT_EQ(lister.currentDirectory, root);
+
+    show(lister);
+    ASSERT_EQ(lister.entryNames.size(), 2u);
+    EXPECT_EQ(lister.enter(), root + "/a.txt");
+    EXPECT_EQ(lister.currentDirectory, root);
+}
