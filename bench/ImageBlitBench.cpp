@@ -1,6 +1,8 @@
 // Cost of drawing a keyed full-screen picture through Image compared with a
 // plain SDL blit of the same picture as Image loaded it. Both run on the same
 // screen, so the ratio of their times is the engine's overhead over SDL.
+// Also the cost of point reads on a drawn keyed picture through a collision
+// region, against reads straight from a plain copy's memory.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "CollisionRegion.h"
 #include "Colour.h"
 #include "GFX.h"
 #include "Image.h"
@@ -69,13 +72,30 @@ struct Scene
         // it cannot slow down (or speed up) the baseline.
         const std::string file = writeKeyedPicture();
         ok = drawn.loadImageKeyed(file) == 0 && raw.loadImageKeyed(file) == 0 && raw.size() == 1;
+        // A collision region over the same keyed picture, drawn once so that
+        // SDL has run-length encoded it, and a plain copy of the picture for
+        // the raw reads.
+        region.image = new Image();
+        ok = ok && region.image->loadImageKeyed(file) == 0;
         std::remove(file.c_str());
+        if (!ok)
+            return;
+        region.image->renderImage(0, screen, 0, 0);
+        plain = SDL_ConvertSurface(raw.frames[0].surface, raw.frames[0].surface->format, SDL_SWSURFACE);
+        ok = plain != nullptr && !SDL_MUSTLOCK(plain);
+    }
+    ~Scene()
+    {
+        if (plain != nullptr)
+            SDL_FreeSurface(plain);
     }
 
     bool ok = false;
     SDL_Surface* screen = nullptr;
     Image drawn;
     Image raw;
+    CollisionRegion region;
+    SDL_Surface* plain = nullptr;
 };
 
 Scene& scene()
@@ -160,8 +180,96 @@ void BM_KeyedImage_Ratio(benchmark::State& state)
     if (viaSdl.count() > 0)
         state.counters["image/sdl"] = static_cast<double>(viaImage.count()) / static_cast<double>(viaSdl.count());
 }
+
+// The points of one batch of reads, spread over the picture.
+const int READS = 1000;
+
+int pointX(int i)
+{
+    return (i * 7919) % WIDTH;
+}
+
+int pointY(int i)
+{
+    return (i * 104729) % HEIGHT;
+}
+
+void readRegion(CollisionRegion& region)
+{
+    for (int i = 0; i < READS; ++i)
+        benchmark::DoNotOptimize(
+            region.getCollisionColour(static_cast<float>(pointX(i)), static_cast<float>(pointY(i)), false));
+}
+
+// The baseline: the same points read straight from the memory of a plain
+// (not encoded) copy, split with SDL's own format call.
+void readRaw(SDL_Surface* plain)
+{
+    for (int i = 0; i < READS; ++i)
+    {
+        const Uint8* row = static_cast<const Uint8*>(plain->pixels) + pointY(i) * plain->pitch;
+        const Uint32 value = reinterpret_cast<const Uint32*>(row)[pointX(i)];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(value, plain->format, &r, &g, &b, &a);
+        benchmark::DoNotOptimize(r + g + b + a);
+    }
+}
+
+void BM_KeyedPixelRead_Region(benchmark::State& state)
+{
+    Scene& s = scene();
+    if (!s.ok)
+    {
+        state.SkipWithError("no video mode or picture");
+        return;
+    }
+    for (auto _ : state)
+        readRegion(s.region);
+    state.SetItemsProcessed(state.iterations() * READS);
+}
+
+void BM_KeyedPixelRead_SDL(benchmark::State& state)
+{
+    Scene& s = scene();
+    if (!s.ok)
+    {
+        state.SkipWithError("no video mode or picture");
+        return;
+    }
+    for (auto _ : state)
+        readRaw(s.plain);
+    state.SetItemsProcessed(state.iterations() * READS);
+}
+
+// Both batches in turn; the counter is the ratio of their times per point.
+void BM_KeyedPixelRead_Ratio(benchmark::State& state)
+{
+    Scene& s = scene();
+    if (!s.ok)
+    {
+        state.SkipWithError("no video mode or picture");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration viaRegion{};
+    Clock::duration viaSdl{};
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        readRegion(s.region);
+        const Clock::time_point middle = Clock::now();
+        readRaw(s.plain);
+        viaRegion += middle - start;
+        viaSdl += Clock::now() - middle;
+    }
+    if (viaSdl.count() > 0)
+        state.counters["region/sdl"] = static_cast<double>(viaRegion.count()) / static_cast<double>(viaSdl.count());
+}
 }
 
 BENCHMARK(BM_KeyedImage_Image);
 BENCHMARK(BM_KeyedImage_SDL);
 BENCHMARK(BM_KeyedImage_Ratio);
+BENCHMARK(BM_KeyedPixelRead_Region);
+BENCHMARK(BM_KeyedPixelRead_SDL);
+BENCHMARK(BM_KeyedPixelRead_Ratio);

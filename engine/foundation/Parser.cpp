@@ -6,6 +6,7 @@
 #include "ErrorCodes.h"
 #include "StringUtility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -55,6 +56,17 @@ public:
 
     bool empty() const { return position >= end; }
 
+    // How many arguments are left, at most: one per separator, plus one.
+    size_t remaining() const
+    {
+        if (empty())
+            return 0;
+        size_t count = 1;
+        for (size_t i = position; i < end; ++i)
+            count += text[i] == ',' ? 1 : 0;
+        return count;
+    }
+
     // The text up to the next "," or ";"; the rest then starts behind that
     // separator (a ";" is the last character of the argument text).
     std::string next()
@@ -92,6 +104,10 @@ std::vector<CommandParam> readParameters(const CommandDef& def, CRstring line)
 {
     std::vector<CommandParam> params;
     ArgumentReader rest(line);
+    // Reserved up front: growing the list copies every parameter so far.
+    const size_t fixed = static_cast<size_t>(std::max(def.numStrings, 0)) + static_cast<size_t>(std::max(def.numFloats, 0));
+    const bool takesTheRest = def.numStrings == ALL_REMAINING || def.numFloats == ALL_REMAINING;
+    params.reserve(fixed + (takesTheRest ? rest.remaining() : 0));
     readArguments(def.numStrings, rest, params, [](CommandParam& p, CRstring text) { p.setString(text); });
     readArguments(def.numFloats, rest, params,
                   [](CommandParam& p, CRstring text) { p.setFloat(StringUtility::stringToFloat(text)); });

@@ -3,8 +3,6 @@
 #include "ErrorCodes.h"
 #include "StringUtility.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <utility>
 
 namespace
@@ -22,31 +20,6 @@ namespace
                 c = '?';
         }
         return name;
-    }
-
-    void removeTemporary(const std::string& path)
-    {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
-            std::remove(path.c_str());
-    }
-
-    // Writes the document beside the file and renames it over the file, so
-    // that a failed write never loses the table already on disk.
-    int saveReplacing(const TextDoc& doc, const std::string& file)
-    {
-        const std::string temporary = file + ".tmp";
-        if (doc.save(temporary) != NO_ERRORS)
-        {
-            removeTemporary(temporary);
-            return UNABLE_TO_SAVE_FILE;
-        }
-        if (std::rename(temporary.c_str(), file.c_str()) != 0)
-        {
-            removeTemporary(temporary);
-            return UNABLE_TO_SAVE_FILE;
-        }
-        return NO_ERRORS;
     }
 
     // The layout factors are single-precision values; their products are
@@ -137,7 +110,9 @@ int HiScore::saveScoreTable(CRstring file)
     for (const unsigned int score : scores)
         doc.append(crypt.encrypt(StringUtility::intToString(static_cast<int>(score))));
     doc.append(crypt.encrypt(StringUtility::intToString(static_cast<int>(lastPos))));
-    return saveReplacing(doc, file);
+    // TextDoc replaces the file only with a completely written new one, so a
+    // failed save never loses the table already on disk.
+    return doc.save(file);
 }
 
 int HiScore::loadScoreTable(CRstring file)

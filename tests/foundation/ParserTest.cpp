@@ -129,6 +129,27 @@ TEST(ParserList, ArgumentsFollowTheDefinitionCounts)
     }
 }
 
+TEST(ParserList, LongLinesReadEveryArgumentInOrder)
+{
+    // A command that takes every remaining argument, on a line of many of
+    // them with an empty one and text after the closing semicolon.
+    std::string line = "ALL:";
+    const int count = 50000;
+    for (int i = 0; i < count; ++i)
+        line += i == 7 ? std::string(",") : std::to_string(i) + ",";
+    line += "end;tail,x;\n";
+    Parser parser;
+    ASSERT_EQ(parser.loadParserConfigFile(TABLE), NO_ERRORS);
+    ASSERT_EQ(parser.loadCommandList(Lines{line}), NO_ERRORS);
+    const Command command = parser.getNextCommand();
+    ASSERT_EQ(command.params.size(), static_cast<size_t>(count + 1 + 2));
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(command.params[i].getString(), i == 7 ? std::string() : std::to_string(i)) << i;
+    EXPECT_EQ(command.params[count].getString(), "end");
+    EXPECT_TRUE(command.params[count + 1].hasFloat);
+    EXPECT_FALSE(command.params[count + 1].hasString);
+}
+
 TEST(ParserList, SyntaxErrorsStopReadingAndKeepWhatWasQueued)
 {
     const char* const badLines[] = {

@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,7 +164,7 @@ TEST(HiScore, DefaultTableFileHasTwentyOneScrambledLines)
         EXPECT_EQ(reader.decrypt(line), i < 10 ? "AAA" : "0") << i;
         EXPECT_EQ(line.find("AAA"), std::string::npos) << i;
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.file("scores.txt.tmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(HiScore, SavedTableLoadsBackWholeInAnotherTable)
@@ -285,12 +291,23 @@ TEST(HiScore, FailedSaveKeepsTheFileOnDisk)
 
     ASSERT_EQ(table.saveScoreTable(dir.file("s.txt")), NO_ERRORS);
     const std::string before = dir.read("s.txt");
-    // The new table cannot be written beside the old one.
-    std::filesystem::create_directory(dir.file("s.txt.tmp"));
-    table.addScore("NEW", 50);
-    EXPECT_EQ(table.saveScoreTable(dir.file("s.txt")), UNABLE_TO_SAVE_FILE);
+    // A larger table is saved by a child whose files may not grow past 1 KB:
+    // the write fails part way, and the table already on disk must survive.
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        HiScore big(500, 3);
+        _exit(big.saveScoreTable(dir.file("s.txt")));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), UNABLE_TO_SAVE_FILE);
     EXPECT_EQ(dir.read("s.txt"), before);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("s.txt.tmp")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 class HiScoreRender : public VideoFixture

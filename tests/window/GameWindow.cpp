@@ -120,8 +120,18 @@ bool GameWindow::waitForWindow(int timeoutMs)
 
 void GameWindow::holdKey(const std::string& key, int ms)
 {
-    tool({"xdotool", "keydown", key});
+    keyDown(key);
     game->idle(ms);
+    keyUp(key);
+}
+
+void GameWindow::keyDown(const std::string& key)
+{
+    tool({"xdotool", "keydown", key});
+}
+
+void GameWindow::keyUp(const std::string& key)
+{
     tool({"xdotool", "keyup", key});
 }
 

@@ -30,6 +30,10 @@ public:
     // Holds a key down for a while, long enough for several frames to see it
     // (a press and a release within one frame would go unnoticed).
     void holdKey(const std::string& key, int ms = 400);
+    // For keys held while the screen is watched, e.g. walking until a screen
+    // shows.
+    void keyDown(const std::string& key);
+    void keyUp(const std::string& key);
 
     // Screenshots until the condition holds on one of them or the time runs
     // out; the last one is kept as <name>.png. Null when it never held.

@@ -75,7 +75,8 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         << game.errors();
     window.holdKey("x");
 
-    // The level screen comes here.
+    // The level screen comes here: a screenshot of it, and walking out at
+    // its right edge (keyDown, waitForScreen, keyUp) to reach the credits.
 
     // The first credits page, which is not the title.
     Shot credits = Pictures::load(data("images/Credits1.png"));
