@@ -65,7 +65,9 @@ bool CollisionMask::anyBlack(int x0, int y0, int x1, int y1) const
         return false;
     }
     const Uint32 rgb = s->format->Rmask | s->format->Gmask | s->format->Bmask;
-    for (int py = y0; py <= y1; ++py)
+    // From the bottom row up: the feet meet the ground there first, and the
+    // hero's landing asks once per pixel it is lifted.
+    for (int py = y1; py >= y0; --py)
     {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch);
         for (int px = x0; px <= x1; ++px)

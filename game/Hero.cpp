@@ -52,7 +52,7 @@ Hero::Hero()
     : x(420), y(871), pendingX(-1), pendingY(-1), vy(FALL_SPEED), impactX(0), impactY(0), facing(FACING_RIGHT),
       hurtTimer(0), impactVisible(false), contactPhase(false), current(nullptr), animations(), feet(), body(),
       head(), airborne(true), attacking(false), hurtBlink(false), blinkDraw(false), input(nullptr), stepReady(true),
-      landedOnce(false), scratch()
+      landedOnce(false), attackBox(), contactBox(), pickupBox()
 {
     for (int k = 0; k < HERO_ANIMATION_COUNT - 1; ++k)
         SpriteLoading::loadSheet(animations[k], FILES[k].file, FILES[k].frames, FILES[k].loops, FILES[k].step);
@@ -336,9 +336,9 @@ void Hero::update()
         if (current->frame >= 3)
         {
             const int boxX = facing == FACING_LEFT ? x - 14 : x + 130;
-            scratch.setRegion(boxX, y + 48, 64, 80);
-            world.hitEnemies(scratch, facing);
-            if (world.touchesEnemy(scratch))
+            attackBox.setRegion(boxX, y + 48, 64, 80);
+            world.hitEnemies(attackBox, facing);
+            if (world.touchesEnemy(attackBox))
             {
                 impactX = facing == FACING_LEFT ? x - 54 : x + 170;
                 impactY = y + 48;
@@ -363,8 +363,8 @@ void Hero::update()
     }
     if (!hurtBlink)
     {
-        scratch.setRegion(x + 60, y + 12, 60, 106);
-        if (world.touchesEnemy(scratch))
+        contactBox.setRegion(x + 60, y + 12, 60, 106);
+        if (world.touchesEnemy(contactBox))
         {
             current = &animation(PAIN);
             placeCurrent(0);
@@ -376,8 +376,8 @@ void Hero::update()
             SoundSystem::getInstance().play(SOUND_PAIN);
         }
     }
-    scratch.setRegion(x + 60, y + 12, 60, 100);
-    world.collectItems(scratch);
+    pickupBox.setRegion(x + 60, y + 12, 60, 100);
+    world.collectItems(pickupBox);
     contactPhase = false;
 }
 

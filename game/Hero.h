@@ -93,8 +93,11 @@ private:
     bool anyProbeWhite(const CollisionMask& mask) const;
     bool probesOutside(const CollisionMask& mask) const;
     void placeCurrent(int offsetX);
-    // The box of the attack, the contact test and the pick-up.
-    HitRegion scratch;
+    // The short-lived boxes of the attack, the contact test and the pick-up,
+    // kept so that their outlines are not rebuilt every frame.
+    HitRegion attackBox;
+    HitRegion contactBox;
+    HitRegion pickupBox;
 };
 
 #endif

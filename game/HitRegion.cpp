@@ -34,9 +34,13 @@ void HitRegion::setRegion(const int& newX, const int& newY, const int& w, const 
 {
     x = newX;
     y = newY;
+    placeOutline();
+    // The hero sets its short-lived boxes every frame; the outline's picture
+    // only changes with the size.
+    if (w == width && h == height && outline.width == w && outline.height == h)
+        return;
     width = w;
     height = h;
-    placeOutline();
     outline.width = w;
     outline.height = h;
     outline.ensureSurface();
