@@ -1,9 +1,11 @@
 // The game played in a real X server, as a player meets it: keys from the
 // keyboard, pictures on the screen. Run under xvfb-run (see the test list).
 #include "GameWindow.h"
+#include "VideoFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +25,43 @@ const double SHOWN = 0.9;
 std::string data(const std::string& file)
 {
     return std::string(std::getenv("VANTOR_DATA_DIR")) + "/" + file;
+}
+
+// The share of the screen's pixels in an area (every fourth in both
+// directions) that show the picture lying at (x, y); the picture's key
+// colour and the points it does not cover are left out.
+double areaMatch(SDL_Surface* shot, SDL_Surface* picture, int x, int y, const SDL_Rect& area, int tolerance)
+{
+    if (shot == nullptr || picture == nullptr)
+        return 0.0;
+    const Rgb key = pixelRgb(picture, 0, 0);
+    int sampled = 0, matched = 0;
+    for (int sy = area.y; sy < area.y + area.h && sy < shot->h; sy += 4)
+        for (int sx = area.x; sx < area.x + area.w && sx < shot->w; sx += 4)
+        {
+            const int px = sx - x, py = sy - y;
+            if (px < 0 || py < 0 || px >= picture->w || py >= picture->h)
+                continue;
+            const Rgb expected = pixelRgb(picture, px, py);
+            if (expected == key)
+                continue;
+            ++sampled;
+            matched += rgbNear(pixelRgb(shot, sx, sy), expected, tolerance);
+        }
+    return sampled == 0 ? 0.0 : static_cast<double>(matched) / sampled;
+}
+
+// The share of sampled screen pixels that are near white.
+double whiteShare(SDL_Surface* shot)
+{
+    int sampled = 0, white = 0;
+    for (int y = 0; y < shot->h; y += 8)
+        for (int x = 0; x < shot->w; x += 8)
+        {
+            ++sampled;
+            white += rgbNear(pixelRgb(shot, x, y), Rgb{255, 255, 255}, 60);
+        }
+    return static_cast<double>(white) / sampled;
 }
 
 class PlaythroughTest : public testing::Test
@@ -75,8 +114,61 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         << game.errors();
     window.holdKey("x");
 
-    // The level screen comes here: a screenshot of it, and walking out at
-    // its right edge (keyDown, waitForScreen, keyUp) to reach the credits.
+    // The level: the hero stands at (420, 869) in the village; the camera
+    // followed it down to 216 rows above its start (871), to (180, 655). The sky of the far layer shows above
+    // the houses, the village's lane (main layer) and back layer at their
+    // parallax places, the hero in the middle and the HUD at the top left.
+    Shot far = Pictures::load(data("images/Level1_1_Far.png"));
+    Shot back = Pictures::load(data("images/Level1_1_Back.png"));
+    Shot main = Pictures::load(data("images/Level1_1_Main.png"));
+    Shot hud = Pictures::load(data("images/HUD.png"));
+    Shot heroSheet = Pictures::load(data("images/Hero_StandingRight.png"));
+    ASSERT_TRUE(far && back && main && hud && heroSheet);
+    const int camX = 180, camY = 871 - 216;
+    const SDL_Rect sky = {300, 0, 320, 50};
+    const SDL_Rect lane = {0, 360, 800, 40};
+    const SDL_Rect hero = {420 - camX, 869 - camY, 180, 144};
+    Shot levelShot = window.waitForScreen(
+        "level",
+        [&](SDL_Surface* s) {
+            return areaMatch(s, far.get(), 0, 0, sky, TOLERANCE) > 0.8 &&
+                   areaMatch(s, main.get(), -camX, -camY, lane, TOLERANCE) > 0.8 &&
+                   Pictures::match(s, hud.get(), 8, 8, TOLERANCE, true) > 0.8;
+        },
+        SCREEN_MS);
+    ASSERT_TRUE(levelShot) << game.errors();
+    EXPECT_GT(areaMatch(levelShot.get(), back.get(), static_cast<int>(-camX * 0.7 + 180),
+                        static_cast<int>(-camY * 0.7 - 160), {0, 100, 800, 120}, TOLERANCE),
+              0.3)
+        << "the back layer at its parallax place";
+    // One of the standing poses (they differ little) at the hero's place.
+    double heroMatch = 0.0;
+    for (int pose = 0; pose < 4; ++pose)
+        heroMatch = std::max(heroMatch, areaMatch(levelShot.get(), heroSheet.get(), hero.x - pose * 180, hero.y,
+                                                  hero, TOLERANCE + 20));
+    EXPECT_GT(heroMatch, 0.6) << "the hero near the middle of the screen";
+
+    // Out at the left into the forest, and on along its floor to the cliff
+    // at its left end, where the monster that walks there comes up to the
+    // hero again and again: it wears the health down to nothing, the screen
+    // flashes white and the level fades to the credits.
+    Shot forestFar = Pictures::load(data("images/Level1_2_Far.png"));
+    Shot forestMain = Pictures::load(data("images/Level1_2_Main.png"));
+    ASSERT_TRUE(forestFar && forestMain);
+    window.keyDown("Left");
+    EXPECT_TRUE(window.waitForScreen(
+        "forest", [&](SDL_Surface* s) { return areaMatch(s, forestFar.get(), 0, 0, sky, TOLERANCE) > 0.8; },
+        SCREEN_MS));
+    // The camera follows the hero to the part's left end, at x 180; the
+    // hero entered at y 869, the camera 216 rows above it.
+    EXPECT_TRUE(window.waitForScreen(
+        "cliff",
+        [&](SDL_Surface* s) { return areaMatch(s, forestMain.get(), -180, -(869 - 216), lane, TOLERANCE) > 0.8; },
+        SCREEN_MS));
+    window.keyUp("Left");
+    Shot flash = window.waitForScreen(
+        "flash", [&](SDL_Surface* s) { return whiteShare(s) > 0.6; }, 2 * SCREEN_MS);
+    EXPECT_TRUE(flash) << "no white flash as the health ran out";
 
     // The first credits page, which is not the title.
     Shot credits = Pictures::load(data("images/Credits1.png"));

@@ -130,7 +130,8 @@ std::vector<PartPlan> plans()
                      {1450, 1800, 927}},
                     // blocks: the cliff at the left and the rock at the right
                     {{0, 250, 0, WORLD_H}, {2330, 2430, 640, GROUND}},
-                    {{920, 950, 560, 1400}, {1575, 865, 1490, 1740}, {644, 326, 540, 860}},
+                    // the first monster walks up to the cliff
+                    {{920, 950, 300, 1000}, {1575, 865, 1490, 1740}, {644, 326, 540, 860}},
                     {{6, 520, 235}, {5, 690, 235}, {4, 860, 235}, {2, 400, 235}, {3, 1080, 240}}};
     return {village, forest};
 }
