@@ -35,10 +35,15 @@ if [ "$JOBS" -gt 4 ]; then JOBS=4; fi
 "$BUILD/fuzz/fuzz_seeds" "$BUILD/corpus" "$BUILD/data" $TARGETS
 mkdir -p "$BUILD/logs"
 # Targets that read files write every input to a scratch file: a file system
-# in memory keeps that from waiting on the disk.
+# in memory keeps that from waiting on the disk. The targets' scratch folders
+# go into one folder of this run, removed at its end.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-    export TMPDIR=/dev/shm
+    SCRATCH="$(mktemp -d /dev/shm/vantor-fuzz-XXXXXX)"
+else
+    SCRATCH="$(mktemp -d)"
 fi
+trap 'rm -rf "$SCRATCH"' EXIT
+export TMPDIR="$SCRATCH"
 
 run_target() {
     t="$1"
