@@ -29,6 +29,9 @@ void reportProblem(const std::string& what)
 // The searches of the level text. Each value starts two characters after
 // its key and runs up to its terminator; a key, value start or terminator
 // that is not there makes the read fail, and the caller keeps its default.
+// The largest coordinate or size, in pixels, that a level file may give.
+const long WORLD_LIMIT = 1L << 24;
+
 class TextReader
 {
 public:
@@ -44,13 +47,19 @@ public:
         return k + key.size() + 2;
     }
 
-    // The run from start up to the terminator, converted as atoi does.
+    // The run from start up to the terminator, converted as atoi does. A
+    // number beyond the world's reach is refused like a missing one: the
+    // game adds and subtracts positions, sizes and the camera in int, and a
+    // level's coordinates near the int limits would overflow those sums.
     bool number(std::string::size_type start, char terminator, int& value, std::string::size_type& end) const
     {
         end = text.find(terminator, start);
         if (end == std::string::npos)
             return false;
-        value = std::atoi(text.substr(start, end - start).c_str());
+        const long read = std::strtol(text.substr(start, end - start).c_str(), nullptr, 10);
+        if (read > WORLD_LIMIT || read < -WORLD_LIMIT)
+            return false;
+        value = static_cast<int>(read);
         return true;
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 namespace {
@@ -150,6 +151,38 @@ std::string upToSemicolon(CRstring text, size_t start)
 bool writableArgument(CRstring text)
 {
     return text.find_first_of(",;:\r\n") == std::string::npos;
+}
+
+// Whether the table file can hold a definition as it is: a line feed would
+// cut its line in two, a line that starts with ";" is a comment, the name
+// ends at the first ":", and an empty name or a count above the limit is
+// refused when the file is read.
+bool writableDefinition(const CommandDef& def)
+{
+    return !def.name.empty() && def.name[0] != ';' && def.name.find_first_of(":\n") == std::string::npos &&
+           def.numStrings <= MAX_ARGUMENT_COUNT && def.numFloats <= MAX_ARGUMENT_COUNT;
+}
+
+// Every section of an INI document with its keys and values, the keys in
+// load order.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> iniContents(const CSimpleIniA& ini)
+{
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> contents;
+    CSimpleIniA::TNamesDepend sections;
+    ini.GetAllSections(sections);
+    for (const CSimpleIniA::Entry& section : sections)
+    {
+        auto& entries = contents[section.pItem];
+        CSimpleIniA::TNamesDepend keys;
+        ini.GetAllKeys(section.pItem, keys);
+        keys.sort(CSimpleIniA::Entry::LoadOrder());
+        for (const CSimpleIniA::Entry& key : keys)
+        {
+            const char* value = ini.GetValue(section.pItem, key.pItem, nullptr, nullptr);
+            entries.emplace_back(key.pItem, value != nullptr ? value : "");
+        }
+    }
+    return contents;
 }
 
 } // namespace
@@ -295,6 +328,10 @@ int Parser::saveParserConfigFile(CRstring fileName)
         return GENERIC_ERROR;
     for (const CommandDef& def : commandTable)
     {
+        // A table given as lines may hold names that would read back as
+        // something else; such a table is refused rather than written wrong.
+        if (!writableDefinition(def))
+            return GENERIC_ERROR;
         doc.append(def.name + ":" + StringUtility::intToString(def.numStrings) + "," +
                    StringUtility::intToString(def.numFloats) + ";");
     }
@@ -367,6 +404,8 @@ int Parser::loadIniFile(const std::string& fileName)
 
 int Parser::saveIniFile(const std::string& fileName)
 {
+    if (!iniReadsBack())
+        return GENERIC_ERROR;
     // Built in memory and written as a whole, so that a failed save leaves
     // the old file as it was; the failure is the library's file error.
     std::string content;
@@ -374,6 +413,15 @@ int Parser::saveIniFile(const std::string& fileName)
     if (built < SI_OK)
         return convertIniResult(built);
     return convertIniResult(AtomicFile::write(fileName, content) ? SI_OK : SI_FILE);
+}
+
+bool Parser::iniReadsBack() const
+{
+    std::string text;
+    if (ini->Save(text, false) < SI_OK)
+        return false;
+    CSimpleIniA copy(false, false, false);
+    return copy.LoadData(text) >= SI_OK && iniContents(copy) == iniContents(*ini);
 }
 
 std::string Parser::getValue(const std::string& section, const std::string& key) const

@@ -170,6 +170,12 @@ bool CollisionRegion::hitTest(const CollisionRegion& other, const Vector2df& pos
     clipToPicture(top - a.y, false, firstRow, lastRow);
     other.clipToPicture(top - b.y, false, firstRow, lastRow);
 
+    // With no row (or no column) left there is nothing to walk: the columns
+    // of a box that is wide but of no height would otherwise still be
+    // counted one by one.
+    if (firstRow >= lastRow || firstColumn >= lastColumn)
+        return false;
+
     int unusedLeft = 0;
     int unusedTop = 0;
     const SurfaceLock lockA(testedSurface(unusedLeft, unusedTop));

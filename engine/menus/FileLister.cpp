@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "DirMenuItem.h"
-#include "Parser.h"
 
 namespace
 {
@@ -25,17 +24,26 @@ std::string currentWorkingDirectory()
     return std::string(buffer.data());
 }
 
+// On this system only "/" separates the parts of a path; a backslash is a
+// character that names may hold (a directory a\b is one directory), so the
+// browser joins and cuts its paths at "/" alone. Cutting at a backslash
+// would take it into another directory, or none, and leave it unable to go
+// back.
+const char SEPARATOR = '/';
+
 // Joins with a single separator, so that entries of "/" read "/name".
 std::string joinPath(CRstring directory, CRstring name)
 {
-    if (!directory.empty() && (directory.back() == '/' || directory.back() == '\\'))
+    if (!directory.empty() && directory.back() == SEPARATOR)
         return directory + name;
-    return directory + "/" + name;
+    return directory + SEPARATOR + name;
 }
 
-bool isSeparator(const char& c)
+// The text up to and including the last separator; empty without one.
+std::string parentPath(CRstring path)
 {
-    return c == '/' || c == '\\';
+    const std::string::size_type separator = path.rfind(SEPARATOR);
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
 int entryType(CRstring path)
@@ -103,7 +111,11 @@ bool FileLister::listDirectory(CRstring directory)
 
 void FileLister::readDirectory()
 {
-    listDirectory(currentDirectory);
+    // Items built from an earlier listing would no longer name the entries
+    // at their indices (a filter changed, the directory changed on disk):
+    // they are built again at the next render, as after entering a directory.
+    if (listDirectory(currentDirectory))
+        clear();
 }
 
 void FileLister::buildMenu()
@@ -155,12 +167,12 @@ void FileLister::goUp()
 {
     if (depth < 0 && restrict)
         return;
-    std::string parent = Parser::getPath(currentDirectory);
+    std::string parent = parentPath(currentDirectory);
     // No separator left: there is nothing above.
     if (parent.empty())
         return;
     // The root keeps its only separator.
-    if (parent.size() > 1 && isSeparator(parent.back()))
+    if (parent.size() > 1 && parent.back() == SEPARATOR)
         parent.pop_back();
     // The browser only moves where it can list, so that the directory in use
     // and the listing shown always agree.

@@ -25,8 +25,9 @@ public:
     ~FileLister() override;
 
     // Lists currentDirectory into entryNames and entryTypes, in the order the
-    // system gives the entries ("." and ".." included). A directory that
-    // cannot be opened leaves both lists as they were.
+    // system gives the entries ("." and ".." included), and drops the items,
+    // which the next render builds from the new lists. A directory that
+    // cannot be opened leaves both lists and the items as they were.
     void readDirectory();
     // Builds one directory entry per listed name and selects the first entry
     // after the header, which cannot be selected.

@@ -365,3 +365,53 @@ TEST_F(FileListerTest, DefaultStartIsTheWorkingDirectoryHoweverLong)
     EXPECT_EQ(lister.currentDirectory, ".");
     EXPECT_EQ(lister.depth, -1);
 }
+
+TEST_F(FileListerTest, ABackslashInANameIsPartOfTheName)
+{
+    // Beside "a", a directory named a\b, and one whose name ends in one.
+    makeDir("a");
+    makeDir("a\\b");
+    dir.write("a\\b/c.txt", "text");
+    makeDir("x\\");
+    dir.write("x\\/f", "text");
+
+    FileLister lister(root);
+    show(lister);
+    choose(lister, "a\\b");
+    EXPECT_EQ(lister.enter(), root + "/a\\b");
+    EXPECT_EQ(lister.depth, 0);
+    EXPECT_EQ(names(lister), (std::multiset<std::string>{".", "..", "c.txt"}));
+    // Up again: back where it started, not in "a".
+    lister.goUp();
+    EXPECT_EQ(lister.currentDirectory, root);
+    EXPECT_EQ(lister.depth, -1);
+
+    show(lister);
+    choose(lister, "x\\");
+    EXPECT_EQ(lister.enter(), root + "/x\\");
+    EXPECT_EQ(listed(lister).count(std::make_pair(std::string("f"), REGULAR)), 1u);
+    choose(lister, "..");
+    show(lister);
+    choose(lister, "..");
+    EXPECT_EQ(lister.enter(), root);
+    EXPECT_EQ(lister.depth, -1);
+}
+
+TEST_F(FileListerTest, ListingAgainDropsItemsThatNoLongerNameTheirEntries)
+{
+    FileLister lister(root);
+    show(lister);
+    ASSERT_EQ(lister.items.size(), lister.entryNames.size());
+
+    // Only a.txt passes the filter: the old items named ".", ".." and maps.
+    lister.filters = {"txt"};
+    lister.readDirectory();
+    EXPECT_TRUE(lister.items.empty());
+    EXPECT_EQ(lister.enter(), "");
+    EXPECT_EQ(lister.currentDirectory, root);
+
+    show(lister);
+    ASSERT_EQ(lister.entryNames.size(), 2u);
+    EXPECT_EQ(lister.enter(), root + "/a.txt");
+    EXPECT_EQ(lister.currentDirectory, root);
+}

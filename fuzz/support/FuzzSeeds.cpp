@@ -1,0 +1,274 @@
+#include "FuzzSeeds.h"
+
+#include "FuzzSupport.h"
+#include "HiScore.h"
+#include "KeyMapper.h"
+#include "Parser.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace
+{
+    using Seeds = std::vector<FuzzSeeds::Seed>;
+
+    std::string joinLines(const std::vector<std::string>& lines)
+    {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    }
+
+    // The parts of a multi-part input, joined by NUL bytes.
+    std::string parts(std::initializer_list<std::string> list)
+    {
+        std::string bytes;
+        for (const std::string& part : list)
+            bytes += (bytes.empty() && &part == list.begin() ? "" : std::string(1, '\0')) + part;
+        return bytes;
+    }
+
+    // The engine's built-in control map and its command table, as files.
+    std::string defaultTable()
+    {
+        KeyMapper mapper;
+        mapper.loadDefaultParserConfig();
+        const std::string file = FuzzSupport::scratchFile("seed.prs");
+        mapper.saveParserConfig(file);
+        return FuzzSupport::readFile(file);
+    }
+
+    std::string defaultMap()
+    {
+        KeyMapper mapper;
+        mapper.loadDefaultControlMap();
+        return joinLines(mapper.parser->doc.lines);
+    }
+
+    const char* const JOYSTICK_MAP =
+        "DEVICE:JOYSTICK,1;\n"
+        "BUTTON:A,0;\nBUTTON:B,17;\nAXIS:LEFTSTICK_X,0;\nAXIS:MOUSE_Y,3;\n"
+        "HAT:UP,UP;\nHAT:LEFT,DOWNLEFT;\nDIGITAL_AXIS:RIGHT,1,1;\nDIGITAL_AXIS:LEFT,1,-1;\n"
+        "DEVICE_END:;\n"
+        "DEVICE:MOUSE,0;\nBUTTON:MOUSE_LEFT,0;\nBUTTON:MOUSE_RIGHT,2;\nAXIS:MOUSE_X,0;\nDEVICE_END:;\n"
+        "END:;\n";
+
+    // Events as the control-map target reads them: kind, value, pick, code.
+    std::string events()
+    {
+        std::string bytes;
+        for (int i = 0; i < 24; ++i)
+        {
+            const uint8_t kind = static_cast<uint8_t>((i % 6) | ((i / 6) % 2 ? 0x80 : 0));
+            const uint8_t e[] = {kind, static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i & 1 ? 0x80 : 0x10),
+                                 static_cast<uint8_t>(i * 2 + 1), static_cast<uint8_t>(i * 11), 0};
+            bytes.append(reinterpret_cast<const char*>(e), sizeof e);
+        }
+        return bytes;
+    }
+
+    // A picture for the collision target: size, flags, then runs of palette
+    // colours (0 white, 1 black, 2 red, 3 the input's own).
+    std::string picture(int w, int h, uint8_t flags, const std::function<int(int, int)>& colour)
+    {
+        std::string bytes = {static_cast<char>(w - 1), static_cast<char>(h - 1), static_cast<char>(flags)};
+        int run = 0;
+        int current = colour(0, 0);
+        for (int i = 1; i <= w * h; ++i)
+        {
+            const int next = i < w * h ? colour(i % w, i / w) : -1;
+            if (next == current && run < 63)
+            {
+                ++run;
+                continue;
+            }
+            bytes.push_back(static_cast<char>(run << 2 | current));
+            current = next;
+            run = 0;
+        }
+        if (flags & 2)
+            bytes += std::string{2, 1, 0, 1}; // cut into 3 x 2 cells, keeping the first
+        if (flags & 4)
+            bytes.push_back(0); // keyed on white
+        return bytes;
+    }
+
+    // Position, offset and size of a region, in half pixels.
+    std::string placement(int x, int y, int ox, int oy, int sx, int sy)
+    {
+        auto c = [](int halves) { return std::string{0, static_cast<char>(halves)}; };
+        const char sized = static_cast<char>((sx != 0 ? 1 : 0) | (sy != 0 ? 2 : 0));
+        return c(x) + c(y) + c(ox) + c(oy) + std::string(1, sized) + (sx != 0 ? c(sx) : "") + (sy != 0 ? c(sy) : "");
+    }
+
+    Seeds collisionSeeds()
+    {
+        const std::string own = {0, 0, 127, 1};
+        auto block = [](int x, int y) { return x >= 5 && x <= 9 && y >= 2 && y <= 3 ? 1 : 0; };
+        auto ring = [](int x, int y) { return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 40 ? 2 : 0; };
+        auto checker = [](int x, int y) { return (x / 4 + y / 4) % 2 ? 3 : 0; };
+        auto empty = [](int, int) { return 0; };
+        return {
+            {"boxes", own + std::string{0} + placement(0, 0, 0, 0, 20, 20) + std::string{0} +
+                          placement(19, 0, 0, 0, 20, 20)},
+            {"block", own + std::string{1} + picture(16, 8, 0, block) + placement(0, 0, 0, 0, 0, 0) +
+                          std::string{0} + placement(16, 4, 0, 0, 8, 8) + std::string{0, 6, 0, 4}},
+            {"ring-keyed", own + std::string{1} + picture(17, 17, 4, ring) + placement(4, 4, 0, 0, 0, 0) +
+                               std::string{1} + picture(16, 8, 1, block) + placement(12, 0, 2, 0, 0, 0)},
+            {"sheet", own + std::string{1} + picture(24, 16, 2, checker) + placement(0, 0, 0, 0, 0, 0) +
+                          std::string{3} + picture(8, 8, 0, empty) + placement(2, 2, 0, 0, 0, 0)},
+        };
+    }
+
+    std::string readData(const std::string& dataDir, const std::string& name)
+    {
+        if (dataDir.empty())
+            return std::string();
+        return FuzzSupport::readFile((std::filesystem::path(dataDir) / name).string());
+    }
+
+    // Score files as the table writes them: a new table, and one with
+    // entries added, with the steps of the score target after them.
+    Seeds scoreSeeds()
+    {
+        const std::string file = FuzzSupport::scratchFile("seed-scores.txt");
+        HiScore fresh;
+        fresh.saveScoreTable(file);
+        const std::string freshFile = FuzzSupport::readFile(file);
+        HiScore played(5, 3);
+        played.addScore("ZED", 900);
+        played.addScore("AMY", 1200);
+        played.addScore("BOB", 40);
+        played.saveScoreTable(file);
+        const std::string playedFile = FuzzSupport::readFile(file);
+        // count 10, higher is better, then (score kind, score, name length, name)...
+        const std::string steps = {9, 0, 0, 100, 3, 'A', 'B', 'C', 0, 90, 3, 'X', 'Y', 'Z', 1, 0, 1, 0, 0, 2, 'Q', 'R'};
+        return {{"new", parts({freshFile, steps})},
+                {"played", parts({playedFile, std::string{4, 1, 0, 50, 3, 'N', 'E', 'W', 0, 0, 0}})},
+                {"short", parts({freshFile.substr(0, freshFile.size() / 2), steps})},
+                {"plain", parts({"AAA\nBBB\n10\n20\n1\n", std::string{1, 0}})}};
+    }
+
+    // An INI file as the INI access writes it.
+    std::string iniFile()
+    {
+        Parser parser;
+        parser.setValue("video", "width", "800");
+        parser.setValue("video", "fullscreen", "false");
+        parser.setValue("player one", "map", "maps/pad.map");
+        parser.setValue("", "name", "Lumbrook");
+        const std::string file = FuzzSupport::scratchFile("seed.ini");
+        parser.saveIniFile(file);
+        return FuzzSupport::readFile(file);
+    }
+}
+
+std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, const std::string& dataDir)
+{
+    const std::string table = defaultTable();
+    const std::string map = defaultMap();
+    if (target == "textdoc")
+        return {{"lines", "a\nb\n\nc\n"}, {"no-last-feed", "x\ny"}, {"crlf", "one\r\ntwo\r\n\r\nthree"},
+                {"blanks", "   \n\t\n"}, {"table", table}, {"map", map}};
+    if (target == "commandtable")
+        return {{"default", table},
+                {"small", "KEY:2,0;\nEND:0,0;\n"},
+                {"kinds", "; comment: with colons\nALL:-1,2;\nNONE:-3,0;\nSKIPPED;\nSPACE NAME :1,1,extra;\n"},
+                {"error", "A:1,1;\nno colon or semicolon\nB:1,1;\n"},
+                {"lines", parts({table, "KEY:2,0;", "DEVICE_END:0,0;", ";   comment"})}};
+    if (target == "commandlist")
+        return {{"default", parts({table, map})},
+                {"joystick", parts({table, JOYSTICK_MAP})},
+                {"remaining", parts({"P:-1,2;\nQ:1,1;\n", "P:a,b,c;\nQ:name,1.5;\nQ:only;\nP:x\n"})},
+                {"numbers", parts({"N:0,3;\n", "N:1e5,-0.25,40000;\nN:12345678,abc,;\n"})},
+                {"lines", parts({table, "", "KEY:UP,UP;", "DEVICE:KEYBOARD,0;", "DEVICE_END:;"})}};
+    if (target == "ini")
+        return {{"written", iniFile()},
+                {"plain", "; comment\n[section]\nkey = value\nother=1\n\n[second]\nk=v\n"},
+                {"set", parts({iniFile(), "video", "height", "480", "new", "key", "value"})}};
+    if (target == "controlmap")
+        return {{"default", parts({"", map, events()})},
+                {"companion", parts({table, map, events()})},
+                {"joystick", parts({table, JOYSTICK_MAP, events()})},
+                {"wii", parts({"", "DEVICE:KEYBOARD,0;\nKEY:A,x;\nDEVICE_END:;\nDEVICE:WII_REMOTE,0;\nEND:;\n", events()})},
+                {"unended", parts({"", "DEVICE:KEYBOARD,0;\nKEY:UP,UP;\n", events()})},
+                {"key-first", parts({"KEY:2,0;\nDEVICE:1,1;\n", map, events()})}};
+    if (target == "cmdline")
+        return {{"none", ""},
+                {"map", parts({"-C", "pad.map"})},
+                {"full", parts({"-F", "/F", "plain"})},
+                {"invalid", parts({"-X", "-F"})},
+                {"map-option", parts({"-C", "-F"})},
+                {"map-slash", parts({"-C", "/maps/pad.map"})},
+                {"joined", parts({"-Cmap", "x", "-c"})}};
+    if (target == "collision")
+        return collisionSeeds();
+    if (target == "numbers")
+        return {{"fixed", "1e5"}, {"large", "40000"}, {"edge", "-32768"}, {"list", parts({"12.5,3;4", ",;"})},
+                {"replace", parts({"a,b;;c aab", ",; ", "ab", "xa"})}, {"blank", "  -7 trailing"}};
+    if (target == "textdb")
+    {
+        Seeds seeds = {{"three-lines", parts({"Hi=\"One\"+Two\"+Three\"+\"", "Hi"})},
+                       {"broken-over-lines", parts({"Hi=\"On\ne\"+T\two\"+Thr\ree\"+\"", "Hi", "Hi"})},
+                       {"one-line", parts({"Key=\"Only one\"+\"\nOther=\"x\"+\"", "Other", "Key"})},
+                       {"missing", parts({"Hi=\"One\"+\"", "Nothing"})}};
+        const std::string database = readData(dataDir, "text/Text_Database.txt");
+        if (!database.empty())
+            seeds.push_back({"game-database", parts({database, "Welcome", "Goodnight"})});
+        return seeds;
+    }
+    if (target == "dirlist")
+    {
+        const std::string tree = "d maps\nf a.txt\nf shot.png\nf shot.png.bak\nf readme\nd x.png\nd maps/deep\n"
+                                 "f maps/pad.map\nf maps/deep/level.txt\n";
+        // Steps: select, enter, go up, render, update, filters, next.
+        const std::string steps = {3, 6, 1, 6, 6, 1, 2, 4, 0, 2, 1, 5, 3, 6, 1, 2};
+        return {{"tree", parts({tree, steps, "png,DIR"})},
+                {"filters", parts({tree, std::string{5, 3, 6, 6, 1}, "txt,map"})},
+                {"odd-names", parts({"d a\\b\nd a\nf a\\b/c.txt\nd  spaced \n", std::string{6, 1, 2, 6, 6, 1, 2, 1}})}};
+    }
+    if (target == "scores")
+        return scoreSeeds();
+    if (target == "level")
+    {
+        // A mask of 16 x 8: white, a black floor row, red marks, magenta.
+        const std::string mask = {15, 7, static_cast<char>(63 << 2), static_cast<char>(15 << 2 | 1), 2, 2,
+                                  static_cast<char>(30 << 2 | 3), 0, 5, 6};
+        const std::string part =
+            "dimensions=(800,480)\nnext=(2)\nprevious=(0)\nnextHeroPos=(10,20)\nprevHeroPos=(700,20)\n"
+            "layer0=\"images/layer.bmp\"\nlayer1=\"images/layer.bmp\"\nlayer2=\"images/missing.png\"\n"
+            "layer3=\"images/layer.bmp\"\nmask=\"images/mask.bmp\"\n";
+        const std::string level = "Name=\"Fuzz Brook\"\nitems=(3,620,930)(0,1,1)(6,640,306)\nPart1\n" + part +
+                                  "Part2\n" + part + "Part10\n" + part;
+        std::string many = "Name=\"Many\"\nitems=";
+        for (int i = 0; i < 260; ++i)
+            many += "(1," + std::to_string(i) + ",5)";
+        Seeds seeds = {{"small", parts({level, mask})},
+                       {"split-keys", parts({"Na\nme=\"Split\"\nite\nms=(1,2\n0,30)\nPa\nrt1\ndimen\nsions=(8\n00,480)\n"
+                                             "next=(1)\nprevious=(1)\nnextHeroPos=(1,2)\nprevHeroPos=(3,4)\n"
+                                             "layer0=\"images/layer.bmp\"\nlayer1=\"\"\nlayer2=\"\"\nlayer3=\"\"\n"
+                                             "mask=\"images/ma\nsk.bmp\"\n", mask})},
+                       {"many-items", parts({many + "\nPart1\n" + part, mask})},
+                       {"missing-keys", parts({"Name=\"No parts\"\nitems=(1,2", mask})}};
+        const std::string game = readData(dataDir, "levels/Level1.txt");
+        if (!game.empty())
+            seeds.push_back({"game-level", parts({game, mask})});
+        return seeds;
+    }
+    if (target == "mask")
+    {
+        // Kind, size, depth, the fourth colour, runs; then boxes: a
+        // rectangle, a box with its probe and offsets, another box.
+        const std::string boxes = {0, 0, 9, 9, 2, 2, 10, 10, 3, 20, 1, 1, 5, 5, 8, 8, -3, -3, 70, 70, 0, 0, 0, 0,
+                                   12, 3, 4, 2, 2, 60, 24, 0, 0, 0, 0, 1, 1, 2, 2};
+        return {{"floor-32", std::string{1, 15, 7, 0, 9, 9, 9, static_cast<char>(63 << 2), static_cast<char>(15 << 2 | 1),
+                                         static_cast<char>(30 << 2 | 2), static_cast<char>(10 << 2 | 3)} +
+                                 boxes},
+                {"depth-24", std::string{1, 7, 7, 1, 0, 0, 0, static_cast<char>(20 << 2 | 1), 8, 4, 1} + boxes},
+                {"depth-8", std::string{1, 3, 3, 3, 1, 1, 1, 5, 4, 5} + boxes},
+                {"no-picture", std::string{0} + boxes}};
+    }
+    return {};
+}
