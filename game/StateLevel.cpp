@@ -123,6 +123,8 @@ void StateLevel::render()
     world.renderFront();
     effect.renderRain();
     Hud::getInstance().render();
-    flash.render(flash.screen);
+    // A clear flash would blend the whole screen with nothing every frame.
+    if (flashAlpha != 0)
+        flash.render(flash.screen);
     effect.renderOverlay();
 }

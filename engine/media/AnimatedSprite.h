@@ -24,6 +24,10 @@ class AnimatedSprite
 {
 public:
     AnimatedSprite();
+    // Owners may hold an Animation through a pointer to this class.
+    virtual ~AnimatedSprite() = default;
+    AnimatedSprite(AnimatedSprite&&) = default;
+    AnimatedSprite& operator=(AnimatedSprite&&) = default;
 
     // Appends one frame keyed on its top-left pixel.
     virtual ErrorCode loadFrame(CRstring file);
