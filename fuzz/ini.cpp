@@ -2,6 +2,11 @@
 // threes (section, key, value) and are set before saving. Properties: what
 // was loaded and set saves and loads back the same, or the save refuses a
 // document that would not and leaves the old file; values set read back.
+//
+// The target walks the library's document itself, so it needs the library's
+// member definitions here too: an optimised build of the engine inlines them
+// and leaves none to link against.
+#define SI_IMPLEMENTATION
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"
 #include "Parser.h"

@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 
 BUILD=build/release
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$BUILD" -j "$(nproc)"
+# Only the game and its data folder: the tests and benchmarks have a command
+# of their own, and nothing of theirs may keep the game from starting.
+cmake --build "$BUILD" -j "$(nproc)" --target lumbrook assetgen_data
 
 cd "$BUILD/data"
 exec ../lumbrook "$@"
