@@ -32,16 +32,16 @@ namespace
         return name;
     }
 
-    void makeTree(const fs::path& root, const std::string& spec)
+    void makeTree(const fs::path& root, const std::string& layout)
     {
         size_t start = 0;
         int made = 0;
-        while (start < spec.size() && made < 40)
+        while (start < layout.size() && made < 40)
         {
-            size_t end = spec.find('\n', start);
+            size_t end = layout.find('\n', start);
             if (end == std::string::npos)
-                end = spec.size();
-            const std::string line = spec.substr(start, end - start);
+                end = layout.size();
+            const std::string line = layout.substr(start, end - start);
             start = end + 1;
             if (line.size() < 2)
                 continue;

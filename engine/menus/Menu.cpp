@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "AnimationMenuItem.h"
 #include "AnimationStringMenuItem.h"
@@ -43,6 +44,19 @@ ImageMenuItem* pictureOf(MenuItem* item)
     if (ImageStringMenuItem* combined = dynamic_cast<ImageStringMenuItem*>(item))
         return &combined->imageItem;
     return nullptr;
+}
+
+// A loader of the items that have a part of one kind: 7 when there is no item
+// at the index, 8 when the item has no such part.
+template <class Part, class Load>
+ErrorCode loadInto(MenuItem* item, Part* (*partOf)(MenuItem*), Load load)
+{
+    if (item == nullptr)
+        return INDEX_OUT_OF_BOUNDS;
+    Part* part = partOf(item);
+    if (part == nullptr)
+        return INVALID_MENU_ITEM_TYPE;
+    return load(*part);
 }
 
 std::unique_ptr<MenuItem> makeItem(const int& type)
@@ -155,12 +169,10 @@ MenuItem* Menu::itemAt(const uint& index) const
     return index < items.size() ? items[index].get() : nullptr;
 }
 
-bool Menu::lastIndex(uint& index) const
+uint Menu::lastItemIndex() const
 {
-    if (items.empty())
-        return false;
-    index = static_cast<uint>(items.size() - 1);
-    return true;
+    // On an empty menu this is past the end, where itemAt finds nothing.
+    return items.empty() ? std::numeric_limits<uint>::max() : static_cast<uint>(items.size() - 1);
 }
 
 void Menu::setMarker(const uint& index, const char& marker)
@@ -171,9 +183,7 @@ void Menu::setMarker(const uint& index, const char& marker)
 
 void Menu::setMarker(const char& marker)
 {
-    uint index = 0;
-    if (lastIndex(index))
-        setMarker(index, marker);
+    setMarker(lastItemIndex(), marker);
 }
 
 void Menu::setAllMarkers(const char& marker)
@@ -190,9 +200,7 @@ void Menu::setHorizontalOffset(const uint& index, const int& offset)
 
 void Menu::setHorizontalOffset(const int& offset)
 {
-    uint index = 0;
-    if (lastIndex(index))
-        setHorizontalOffset(index, offset);
+    setHorizontalOffset(lastItemIndex(), offset);
 }
 
 void Menu::setSelectable(const uint& index, const bool& flag)
@@ -203,9 +211,7 @@ void Menu::setSelectable(const uint& index, const bool& flag)
 
 void Menu::setSelectable(const bool& flag)
 {
-    uint index = 0;
-    if (lastIndex(index))
-        setSelectable(index, flag);
+    setSelectable(lastItemIndex(), flag);
 }
 
 void Menu::setText(const uint& index, CRstring text)
@@ -221,9 +227,7 @@ void Menu::setText(const uint& index, CRstring text)
 
 void Menu::setText(CRstring text)
 {
-    uint index = 0;
-    if (lastIndex(index))
-        setText(index, text);
+    setText(lastItemIndex(), text);
 }
 
 void Menu::setVerticalSpacing(const uint& index, const int& spacing)
@@ -237,9 +241,7 @@ void Menu::setVerticalSpacing(const uint& index, const int& spacing)
 
 void Menu::setVerticalSpacing(const int& spacing)
 {
-    uint index = 0;
-    if (lastIndex(index))
-        setVerticalSpacing(index, spacing);
+    setVerticalSpacing(lastItemIndex(), spacing);
 }
 
 void Menu::centreText()
@@ -255,116 +257,68 @@ void Menu::centreText()
 
 ErrorCode Menu::loadSelectionFrames(const uint& index, CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    AnimationMenuItem* animation = animationOf(item);
-    if (animation == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return animation->loadSelectionFrames(file, xTiles, yTiles);
+    return loadInto(itemAt(index), animationOf,
+                    [&](AnimationMenuItem& animation) { return animation.loadSelectionFrames(file, xTiles, yTiles); });
 }
 
 ErrorCode Menu::loadSelectionFrames(CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadSelectionFrames(index, file, xTiles, yTiles);
+    return loadSelectionFrames(lastItemIndex(), file, xTiles, yTiles);
 }
 
 ErrorCode Menu::loadSelectionFrame(const uint& index, CRstring file)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    AnimationMenuItem* animation = animationOf(item);
-    if (animation == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return animation->loadSelectionFrame(file);
+    return loadInto(itemAt(index), animationOf,
+                    [&](AnimationMenuItem& animation) { return animation.loadSelectionFrame(file); });
 }
 
 ErrorCode Menu::loadSelectionFrame(CRstring file)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadSelectionFrame(index, file);
+    return loadSelectionFrame(lastItemIndex(), file);
 }
 
 ErrorCode Menu::loadFrames(const uint& index, CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    AnimationMenuItem* animation = animationOf(item);
-    if (animation == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return animation->loadFrames(file, xTiles, yTiles);
+    return loadInto(itemAt(index), animationOf,
+                    [&](AnimationMenuItem& animation) { return animation.loadFrames(file, xTiles, yTiles); });
 }
 
 ErrorCode Menu::loadFrames(CRstring file, const uint& xTiles, const uint& yTiles)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadFrames(index, file, xTiles, yTiles);
+    return loadFrames(lastItemIndex(), file, xTiles, yTiles);
 }
 
 ErrorCode Menu::loadFrame(const uint& index, CRstring file)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    AnimationMenuItem* animation = animationOf(item);
-    if (animation == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return animation->loadFrame(file);
+    return loadInto(itemAt(index), animationOf,
+                    [&](AnimationMenuItem& animation) { return animation.loadFrame(file); });
 }
 
 ErrorCode Menu::loadFrame(CRstring file)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadFrame(index, file);
+    return loadFrame(lastItemIndex(), file);
 }
 
 ErrorCode Menu::loadSelectionImage(const uint& index, CRstring file)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    ImageMenuItem* picture = pictureOf(item);
-    if (picture == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return picture->loadSelectionImage(file);
+    return loadInto(itemAt(index), pictureOf,
+                    [&](ImageMenuItem& picture) { return picture.loadSelectionImage(file); });
 }
 
 ErrorCode Menu::loadSelectionImage(CRstring file)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadSelectionImage(index, file);
+    return loadSelectionImage(lastItemIndex(), file);
 }
 
 ErrorCode Menu::loadImage(const uint& index, CRstring file)
 {
-    MenuItem* item = itemAt(index);
-    if (item == nullptr)
-        return INDEX_OUT_OF_BOUNDS;
-    ImageMenuItem* picture = pictureOf(item);
-    if (picture == nullptr)
-        return INVALID_MENU_ITEM_TYPE;
-    return picture->image.loadImageKeyed(file);
+    return loadInto(itemAt(index), pictureOf,
+                    [&](ImageMenuItem& picture) { return picture.image.loadImageKeyed(file); });
 }
 
 ErrorCode Menu::loadImage(CRstring file)
 {
-    uint index = 0;
-    if (!lastIndex(index))
-        return INDEX_OUT_OF_BOUNDS;
-    return loadImage(index, file);
+    return loadImage(lastItemIndex(), file);
 }
 
 int Menu::clampedSelection() const

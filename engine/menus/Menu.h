@@ -115,8 +115,8 @@ public:
 private:
     // The item at index, or null when there is none.
     MenuItem* itemAt(const uint& index) const;
-    // The last item's index; false on an empty menu.
-    bool lastIndex(uint& index) const;
+    // The last item's index, or one that names no item on an empty menu.
+    uint lastItemIndex() const;
     // The selection moved into the items; the menu must not be empty.
     int clampedSelection() const;
 };
