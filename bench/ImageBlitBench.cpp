@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "BenchSupport.h"
 #include "CollisionRegion.h"
 #include "Colour.h"
 #include "GFX.h"
@@ -23,16 +24,6 @@ namespace
 const int WIDTH = 800;
 const int HEIGHT = 480;
 
-// SDL must be headless before it starts; this runs before the benchmark
-// main.
-struct Headless
-{
-    Headless()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-} headless;
 
 // Writes a picture with transparent magenta stripes and blocks, so the keyed
 // blit has real runs of skipped and drawn pixels, as a game layer has.
@@ -46,11 +37,7 @@ std::string writeKeyedPicture()
             SDL_Rect block = {static_cast<Sint16>(x), static_cast<Sint16>(y), 24, 12};
             SDL_FillRect(s, &block, SDL_MapRGB(s->format, static_cast<Uint8>(x), static_cast<Uint8>(y), 90));
         }
-    char name[] = "/tmp/vantor-bench-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0)
-        close(fd);
-    SDL_SaveBMP(s, name);
+    const std::string name = BenchSupport::saveTemporaryPicture(s);
     SDL_FreeSurface(s);
     return name;
 }
@@ -60,10 +47,7 @@ struct Scene
 {
     Scene()
     {
-        SDL_Init(SDL_INIT_VIDEO);
-        GFX::setResolution(WIDTH, HEIGHT);
-        GFX::setBPP(32);
-        ok = GFX::setVideoMode() == 0;
+        ok = BenchSupport::openScreen(WIDTH, HEIGHT);
         if (!ok)
             return;
         screen = GFX::getVideoSurface();

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "BenchSupport.h"
 #include "Effect.h"
 #include "GFX.h"
 #include "StateLevel.h"
@@ -59,14 +60,9 @@ struct LevelScene
 {
     LevelScene()
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (chdir(VANTOR_BENCH_DATA_DIR) != 0)
             return;
-        SDL_Init(SDL_INIT_VIDEO);
-        GFX::setResolution(800, 480);
-        GFX::setBPP(32);
-        if (GFX::setVideoMode() != 0 || sdlBlit() == nullptr)
+        if (!BenchSupport::openScreen(800, 480) || sdlBlit() == nullptr)
             return;
         screen = GFX::getVideoSurface();
         input = std::make_unique<VirtualPad>();

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "BenchSupport.h"
 #include "Colour.h"
 #include "GFX.h"
 #include "Raycast.h"
@@ -23,25 +24,13 @@ namespace
 const int WIDTH = 800;
 const int HEIGHT = 480;
 
-struct Headless
-{
-    Headless()
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-} headless;
 
 // A plain 64 x 64 wall texture in a temporary file.
 std::string writeTexture(Uint8 r, Uint8 g, Uint8 b)
 {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 64, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-    char name[] = "/tmp/vantor-bench-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0)
-        close(fd);
-    SDL_SaveBMP(s, name);
+    const std::string name = BenchSupport::saveTemporaryPicture(s);
     SDL_FreeSurface(s);
     return name;
 }
@@ -51,10 +40,7 @@ struct Scene
 {
     Scene()
     {
-        SDL_Init(SDL_INIT_VIDEO);
-        GFX::setResolution(WIDTH, HEIGHT);
-        GFX::setBPP(32);
-        ok = GFX::setVideoMode() == 0;
+        ok = BenchSupport::openScreen(WIDTH, HEIGHT);
         if (!ok)
             return;
         screen = GFX::getVideoSurface();
