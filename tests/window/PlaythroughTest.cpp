@@ -170,14 +170,17 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         "flash", [&](SDL_Surface* s) { return whiteShare(s) > 0.6; }, 2 * SCREEN_MS);
     EXPECT_TRUE(flash) << "no white flash as the health ran out";
 
-    // The first credits page, which is not the title.
+    // The first credits page, which is not the title. Both are night skies
+    // over dark ground, so some three in ten sampled points of the one lie
+    // near the other's colours anyway; the title counts as shown only above
+    // 0.8, so the credits must stay far below that.
     Shot credits = Pictures::load(data("images/Credits1.png"));
     ASSERT_TRUE(credits);
     Shot creditsShot = window.waitForScreen(
         "credits", [&](SDL_Surface* s) { return Pictures::match(s, credits.get(), 0, 0, TOLERANCE) > SHOWN; },
         SCREEN_MS);
     ASSERT_TRUE(creditsShot) << game.errors();
-    EXPECT_LT(Pictures::match(creditsShot.get(), title.get(), 0, 0, TOLERANCE), 0.3);
+    EXPECT_LT(Pictures::match(creditsShot.get(), title.get(), 0, 0, TOLERANCE), 0.6);
 
     // SELECT ends the game.
     window.holdKey("Shift_R");
