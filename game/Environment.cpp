@@ -4,6 +4,7 @@
 #include "Colour.h"
 #include "Effect.h"
 #include "ErrorHandler.h"
+#include "FloatToInt.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -286,6 +287,7 @@ ErrorCode Environment::loadPart()
             layers[k]->loadSprite(file);
             layers[k]->image.setTransparentColour(0, magenta);
         }
+        layerTiles[k].build(layers[k]->image);
     }
     layer1.position.x = static_cast<float>(scrollX);
     layer1.position.y = 220.0f;
@@ -332,9 +334,9 @@ void Environment::update()
 
 void Environment::renderBack()
 {
-    layer3.render(layer3.screen);
-    layer2.render(layer2.screen);
-    layer1.render(layer1.screen);
+    renderLayer(3);
+    renderLayer(2);
+    renderLayer(1);
     for (int slot = 0; slot < LIVE_ITEMS; ++slot)
         if (items[slot].isOnScreen())
             items[slot].render();
@@ -344,7 +346,23 @@ void Environment::renderBack()
 
 void Environment::renderFront()
 {
-    layer0.render(layer0.screen);
+    renderLayer(0);
+}
+
+void Environment::renderLayer(int layer)
+{
+    Sprite* layers[4] = {&layer0, &layer1, &layer2, &layer3};
+    Sprite& sprite = *layers[layer];
+    const LayerTiles& tiles = layerTiles[layer];
+    if (!tiles.drawsAlike(sprite.image))
+    {
+        sprite.render(sprite.screen);
+        return;
+    }
+    // A position beyond the int range is far off every surface.
+    if (!FloatToInt::fits(sprite.position.x) || !FloatToInt::fits(sprite.position.y))
+        return;
+    tiles.render(sprite.screen, static_cast<int>(sprite.position.x), static_cast<int>(sprite.position.y));
 }
 
 void Environment::changePart(int target)

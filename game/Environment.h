@@ -7,6 +7,7 @@
 #include "Facing.h"
 #include "HitRegion.h"
 #include "Item.h"
+#include "LayerTiles.h"
 #include "Sprite.h"
 
 #include <memory>
@@ -97,6 +98,12 @@ public:
 private:
     Environment();
     void resetPartFields();
+    // Draws a layer through its tiles while it is the picture they were cut
+    // from, else as the sprite draws itself.
+    void renderLayer(int layer);
+
+    // The four layers cut into tiles as each part loads them.
+    LayerTiles layerTiles[4];
 };
 
 #endif
