@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -146,23 +145,9 @@ void BM_KeyedImage_Ratio(benchmark::State& state)
         state.SkipWithError("no video mode or picture");
         return;
     }
-    using Clock = std::chrono::steady_clock;
     SDL_Surface* picture = s.raw.frames[0].surface;
-    Clock::duration viaImage{};
-    Clock::duration viaSdl{};
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        s.drawn.renderImage(0, s.screen, 0, 0);
-        benchmark::ClobberMemory();
-        const Clock::time_point middle = Clock::now();
-        drawRaw(picture, s.screen);
-        benchmark::ClobberMemory();
-        viaImage += middle - start;
-        viaSdl += Clock::now() - middle;
-    }
-    if (viaSdl.count() > 0)
-        state.counters["image/sdl"] = static_cast<double>(viaImage.count()) / static_cast<double>(viaSdl.count());
+    BenchSupport::timeInTurns(
+        state, "image/sdl", [&] { s.drawn.renderImage(0, s.screen, 0, 0); }, [&] { drawRaw(picture, s.screen); });
 }
 
 // The points of one batch of reads, spread over the picture.
@@ -234,20 +219,7 @@ void BM_KeyedPixelRead_Ratio(benchmark::State& state)
         state.SkipWithError("no video mode or picture");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration viaRegion{};
-    Clock::duration viaSdl{};
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        readRegion(s.region);
-        const Clock::time_point middle = Clock::now();
-        readRaw(s.plain);
-        viaRegion += middle - start;
-        viaSdl += Clock::now() - middle;
-    }
-    if (viaSdl.count() > 0)
-        state.counters["region/sdl"] = static_cast<double>(viaRegion.count()) / static_cast<double>(viaSdl.count());
+    BenchSupport::timeInTurns(state, "region/sdl", [&] { readRegion(s.region); }, [&] { readRaw(s.plain); });
 }
 }
 

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -150,22 +149,7 @@ void BM_LevelFrame_Ratio(benchmark::State& state)
         state.SkipWithError("no video mode or level");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration level{};
-    Clock::duration sdl{};
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        s.frame();
-        benchmark::ClobberMemory();
-        const Clock::time_point middle = Clock::now();
-        s.replay();
-        benchmark::ClobberMemory();
-        level += middle - start;
-        sdl += Clock::now() - middle;
-    }
-    if (sdl.count() > 0)
-        state.counters["level/sdl"] = static_cast<double>(level.count()) / static_cast<double>(sdl.count());
+    BenchSupport::timeInTurns(state, "level/sdl", [&] { s.frame(); }, [&] { s.replay(); });
 }
 }
 

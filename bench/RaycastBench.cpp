@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -95,23 +94,8 @@ void BM_RaycastBuffer_Ratio(benchmark::State& state)
         state.SkipWithError("no video mode or textures");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration viaRuns{};
-    Clock::duration viaPixels{};
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        s.ray->drawBuffer(s.screen);
-        benchmark::ClobberMemory();
-        const Clock::time_point middle = Clock::now();
-        drawRaw(*s.ray, s.screen);
-        benchmark::ClobberMemory();
-        viaRuns += middle - start;
-        viaPixels += Clock::now() - middle;
-    }
-    if (viaPixels.count() > 0)
-        state.counters["runs/pixels"] =
-            static_cast<double>(viaRuns.count()) / static_cast<double>(viaPixels.count());
+    BenchSupport::timeInTurns(state, "runs/pixels", [&] { s.ray->drawBuffer(s.screen); },
+                              [&] { drawRaw(*s.ray, s.screen); });
 }
 
 // A whole frame: backdrop, rays, buffer and number.

@@ -47,18 +47,8 @@ namespace
     std::string joinedLines(const std::string& bytes)
     {
         std::string text;
-        size_t start = 0;
-        while (start < bytes.size())
-        {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::string line = bytes.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        for (const std::string& line : FuzzSupport::textLines(bytes))
             text += line;
-            start = end + 1;
-        }
         return text;
     }
 

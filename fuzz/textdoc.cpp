@@ -11,19 +11,11 @@ namespace
     std::vector<std::string> expectedLines(const std::string& bytes)
     {
         std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < bytes.size())
+        for (const std::string& line : FuzzSupport::textLines(bytes))
         {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::string line = bytes.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
             if (line.empty())
                 break;
             lines.push_back(line + "\n");
-            start = end + 1;
         }
         return lines;
     }

@@ -273,7 +273,6 @@ ErrorCode Environment::loadPart()
             missing("prevHeroPos");
     }
 
-    Sprite* layers[4] = {&layer0, &layer1, &layer2, &layer3};
     const Colour magenta = named(MAGENTA);
     for (int k = 0; k < 4; ++k)
     {
@@ -281,13 +280,13 @@ ErrorCode Environment::loadPart()
         std::string file;
         if (section != std::string::npos && !reader.fileName(key, file))
             missing(key);
-        layers[k]->image.clear();
+        layer(k).image.clear();
         if (!file.empty())
         {
-            layers[k]->loadSprite(file);
-            layers[k]->image.setTransparentColour(0, magenta);
+            layer(k).loadSprite(file);
+            layer(k).image.setTransparentColour(0, magenta);
         }
-        layerTiles[k].build(layers[k]->image);
+        layerTiles[k].build(layer(k).image);
     }
     layer1.position.x = static_cast<float>(scrollX);
     layer1.position.y = 220.0f;
@@ -349,11 +348,16 @@ void Environment::renderFront()
     renderLayer(0);
 }
 
-void Environment::renderLayer(int layer)
+Sprite& Environment::layer(int k)
 {
     Sprite* layers[4] = {&layer0, &layer1, &layer2, &layer3};
-    Sprite& sprite = *layers[layer];
-    const LayerTiles& tiles = layerTiles[layer];
+    return *layers[k];
+}
+
+void Environment::renderLayer(int k)
+{
+    Sprite& sprite = layer(k);
+    const LayerTiles& tiles = layerTiles[k];
     if (!tiles.drawsAlike(sprite.image))
     {
         sprite.render(sprite.screen);

@@ -98,9 +98,11 @@ public:
 private:
     Environment();
     void resetPartFields();
+    // layer0 to layer3 by number.
+    Sprite& layer(int k);
     // Draws a layer through its tiles while it is the picture they were cut
     // from, else as the sprite draws itself.
-    void renderLayer(int layer);
+    void renderLayer(int k);
 
     // The four layers cut into tiles as each part loads them.
     LayerTiles layerTiles[4];

@@ -79,3 +79,21 @@ std::vector<std::string> FuzzSupport::splitParts(const uint8_t* data, size_t siz
     }
     return parts;
 }
+
+std::vector<std::string> FuzzSupport::textLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size())
+    {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}

@@ -40,6 +40,10 @@ namespace FuzzSupport
     // A multi-part input is split at its NUL bytes. At most maxParts parts
     // are made, the last holding the rest of the input, NUL bytes included.
     std::vector<std::string> splitParts(const uint8_t* data, size_t size, size_t maxParts);
+
+    // The lines of a text as the readers take them: split at line feeds, a
+    // carriage return at a line's end dropped.
+    std::vector<std::string> textLines(const std::string& bytes);
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "Audio.h"
+#include "GameSupport.h"
 
 #include <SDL_image.h>
 
@@ -46,28 +47,14 @@ void GameFixture::frame(BaseState& state)
         state.render();
 }
 
-namespace {
-
-void pushKey(Uint8 type, SDLKey key)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
-} // namespace
-
 void GameFixture::press(SDLKey key)
 {
-    pushKey(SDL_KEYDOWN, key);
+    GameSupport::pushKey(SDL_KEYDOWN, key);
 }
 
 void GameFixture::release(SDLKey key)
 {
-    pushKey(SDL_KEYUP, key);
+    GameSupport::pushKey(SDL_KEYUP, key);
 }
 
 void GameFixture::closeWindow()

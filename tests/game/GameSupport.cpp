@@ -1,7 +1,6 @@
 #include "GameSupport.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <unistd.h>
 
 namespace GameSupport
@@ -24,21 +23,20 @@ void paint(CollisionMask& mask, int x, int y, int w, int h, Paint colour)
     SDL_FillRect(s, &area, SDL_MapRGB(s->format, colour.r, colour.g, colour.b));
 }
 
+void pushKey(Uint8 type, SDLKey key)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
 std::string dataFolder()
 {
     const char* dir = std::getenv("VANTOR_DATA_DIR");
     return dir != nullptr ? dir : "";
-}
-
-WorkingDirectory::WorkingDirectory(const std::string& dir) : previous(std::filesystem::current_path().string())
-{
-    std::filesystem::current_path(dir);
-}
-
-WorkingDirectory::~WorkingDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::current_path(previous, ignored);
 }
 
 void setButtons(VirtualPad& pad, const Buttons& b)

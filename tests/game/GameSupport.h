@@ -1,10 +1,11 @@
 #ifndef GAMESUPPORT_H
 #define GAMESUPPORT_H
 
-// Helpers of the game tests: masks painted in memory, the working directory
-// moved for the length of a test, and the pad's buttons set by hand.
+// Helpers of the game tests: masks painted in memory, key events as the
+// keyboard sends them, and the pad's buttons set by hand.
 #include "CollisionMask.h"
 #include "VirtualPad.h"
+#include "WorkingDirectory.h"
 
 #include <SDL.h>
 
@@ -26,21 +27,11 @@ constexpr Paint EMPTY_PAINT{0, 0, 255};
 std::unique_ptr<CollisionMask> makeMask(int w, int h);
 void paint(CollisionMask& mask, int x, int y, int w, int h, Paint colour);
 
+// A key event (SDL_KEYDOWN or SDL_KEYUP) as the keyboard sends it.
+void pushKey(Uint8 type, SDLKey key);
+
 // The generated data folder.
 std::string dataFolder();
-
-// Changes the working directory and goes back when it ends.
-class WorkingDirectory
-{
-public:
-    explicit WorkingDirectory(const std::string& dir);
-    ~WorkingDirectory();
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    std::string previous;
-};
 
 // The current player's buttons of a pad: the hero reads left, right, x, a.
 struct Buttons

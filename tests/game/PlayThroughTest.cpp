@@ -24,16 +24,6 @@ using namespace GameSupport;
 
 namespace
 {
-void pushKey(Uint8 type, SDLKey key)
-{
-    SDL_Event event{};
-    event.type = type;
-    event.key.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
-}
-
 // Presses and releases keys so that exactly the wanted ones are down.
 class Keyboard
 {

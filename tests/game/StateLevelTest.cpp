@@ -137,7 +137,7 @@ TEST_F(StateLevelTest, LeavingAtTheLeftEntersThePreviousPartAtItsRightEnd)
 TEST_F(StateLevelTest, AMissingLevelFileGoesOnToTheCredits)
 {
     TempDir empty;
-    GameSupport::WorkingDirectory enter(empty.path());
+    WorkingDirectory enter(empty.path());
     StdoutCapture out;
     begin(level);
     EXPECT_EQ(framesUntil(level, 100, [&] { return level.needsChange; }), 1);

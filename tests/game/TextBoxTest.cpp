@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 #include "VideoFixture.h"
+#include "WorkingDirectory.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -21,23 +22,6 @@ const Rgb FILL{40, 50, 60};
 
 typedef std::array<std::string, TextBox::LINE_COUNT> Lines;
 
-// The box opens its files relative to the working directory.
-class WorkingDir
-{
-public:
-    explicit WorkingDir(const std::string& dir) : previous(fs::current_path()) { fs::current_path(dir); }
-    ~WorkingDir()
-    {
-        std::error_code ignored;
-        fs::current_path(previous, ignored);
-    }
-    WorkingDir(const WorkingDir&) = delete;
-    WorkingDir& operator=(const WorkingDir&) = delete;
-
-private:
-    fs::path previous;
-};
-
 // A box in a folder of its own, with a video mode for its line writers.
 class TextBoxTest : public VideoFixture
 {
@@ -46,7 +30,7 @@ protected:
     {
         VideoFixture::SetUp();
         fs::create_directories(dir.file("text"));
-        cwd = std::make_unique<WorkingDir>(dir.path());
+        cwd = std::make_unique<WorkingDirectory>(dir.path());
         box = std::make_unique<TextBox>();
     }
 
@@ -93,7 +77,7 @@ protected:
     }
 
     TempDir dir;
-    std::unique_ptr<WorkingDir> cwd;
+    std::unique_ptr<WorkingDirectory> cwd;
     std::unique_ptr<TextBox> box;
 };
 
@@ -302,7 +286,7 @@ TEST_F(TextBoxTest, ReadsTheGeneratedDatabase)
     const char* data = std::getenv("VANTOR_DATA_DIR");
     if (data == nullptr || !fs::exists(std::string(data) + "/text/Text_Database.txt"))
         GTEST_SKIP() << "no generated data folder";
-    WorkingDir inData(data);
+    WorkingDirectory inData(data);
     box->loadDatabase();
     EXPECT_NE(box->lineTexts[0].font, nullptr);
     box->showText("Welcome");

@@ -5,6 +5,7 @@
 #include "TempDir.h"
 #include "TrigTable.h"
 #include "VideoFixture.h"
+#include "WorkingDirectory.h"
 #include "VirtualPad.h"
 
 #include <SDL.h>
@@ -32,24 +33,6 @@ const Rgb BACKDROP{10, 20, 30};
 const Rgb FILL{1, 2, 3};
 const Uint32 RED_WALL = 0xC8643200; // (200, 100, 50)
 const Uint32 GREEN_WALL = 0x00C80000;
-
-// Runs the test inside a directory of its own, since the demo opens its
-// backdrop and font relative to the working directory.
-class WorkingDir
-{
-public:
-    explicit WorkingDir(const std::string& dir) : previous(fs::current_path()) { fs::current_path(dir); }
-    ~WorkingDir()
-    {
-        std::error_code ignored;
-        fs::current_path(previous, ignored);
-    }
-    WorkingDir(const WorkingDir&) = delete;
-    WorkingDir& operator=(const WorkingDir&) = delete;
-
-private:
-    fs::path previous;
-};
 
 typedef std::function<Uint32(int x, int y)> Texels;
 
@@ -84,7 +67,7 @@ protected:
         ASSERT_TRUE(writePicture(dir.file("images/Textures/Surface.png"), 800, 480,
                                  plain(Uint32(BACKDROP.r) << 24 | Uint32(BACKDROP.g) << 16 | Uint32(BACKDROP.b) << 8),
                                  false));
-        cwd = std::make_unique<WorkingDir>(dir.path());
+        cwd = std::make_unique<WorkingDirectory>(dir.path());
         ray = std::make_unique<Raycast>();
     }
 
@@ -134,7 +117,7 @@ protected:
     }
 
     TempDir dir;
-    std::unique_ptr<WorkingDir> cwd;
+    std::unique_ptr<WorkingDirectory> cwd;
     std::unique_ptr<Raycast> ray;
 };
 
@@ -465,7 +448,7 @@ TEST_F(RaycastTest, RunsOnTheGeneratedFiles)
     const char* data = std::getenv("VANTOR_DATA_DIR");
     if (data == nullptr || !fs::exists(std::string(data) + "/images/Textures/Surface.png"))
         GTEST_SKIP() << "no generated data folder";
-    WorkingDir inData(data);
+    WorkingDirectory inData(data);
     ray->init(0, 0, 800, 480);
     EXPECT_EQ(ray->background.image.size(), 1u);
     EXPECT_NE(ray->text.font, nullptr);
