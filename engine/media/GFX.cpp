@@ -3,6 +3,7 @@
 #include "Random.h"
 #include "StringUtility.h"
 
+#include <climits>
 #include <iostream>
 #include <vector>
 
@@ -181,9 +182,46 @@ void keepDecoded(SDL_Surface* s)
         SDL_SetAlpha(s, SDL_SRCALPHA, s->format->alpha);
 }
 
+void blitAt(SDL_Surface* src, const SDL_Rect* area, SDL_Surface* dst, const int& x, const int& y)
+{
+    if (src == nullptr || dst == nullptr)
+        return;
+    long fromX = area != nullptr ? area->x : 0;
+    long fromY = area != nullptr ? area->y : 0;
+    long w = area != nullptr ? area->w : src->w;
+    long h = area != nullptr ? area->h : src->h;
+    long left = x;
+    long top = y;
+    const SDL_Rect& clip = dst->clip_rect;
+    // SDL itself then clips what is left to the source and to the clip
+    // rectangle's far sides; both cuts together give the same pixels.
+    if (left < clip.x)
+    {
+        const long cut = clip.x - left;
+        fromX += cut;
+        w -= cut;
+        left = clip.x;
+    }
+    if (top < clip.y)
+    {
+        const long cut = clip.y - top;
+        fromY += cut;
+        h -= cut;
+        top = clip.y;
+    }
+    if (w <= 0 || h <= 0 || left >= clip.x + clip.w || top >= clip.y + clip.h || fromX > SHRT_MAX ||
+        fromY > SHRT_MAX)
+        return;
+    SDL_Rect from = {static_cast<Sint16>(fromX), static_cast<Sint16>(fromY), static_cast<Uint16>(w),
+                     static_cast<Uint16>(h)};
+    SDL_Rect at = {static_cast<Sint16>(left), static_cast<Sint16>(top), 0, 0};
+    SDL_BlitSurface(src, &from, dst, &at);
+}
+
 void setPixel(SDL_Surface* dst, const int& x, const int& y, const Colour& c)
 {
-    if (dst == nullptr)
+    // A point beyond the 16-bit rectangle would wrap back onto the surface.
+    if (dst == nullptr || x < 0 || y < 0 || x >= dst->w || y >= dst->h)
         return;
     // A fill locks an encoded surface, which costs the whole surface.
     keepDecoded(dst);
@@ -315,12 +353,7 @@ void renderPixelBuffer()
                 setPixel(dot, 0, 0,
                          Colour(static_cast<uint8>(p.r), static_cast<uint8>(p.g), static_cast<uint8>(p.b),
                                 static_cast<uint8>(p.a)));
-                SDL_Rect at;
-                at.x = static_cast<Sint16>(p.x);
-                at.y = static_cast<Sint16>(p.y);
-                at.w = 1;
-                at.h = 1;
-                SDL_BlitSurface(dot, nullptr, target, &at);
+                blitAt(dot, nullptr, target, p.x, p.y);
             }
             SDL_FreeSurface(dot);
         }

@@ -54,6 +54,12 @@ void unlockSurface();
 // only the encoding is dropped. getPixel and setPixel call it themselves.
 void keepDecoded(SDL_Surface* s);
 
+// Blits src's area (all of src when area is null) with its top-left corner
+// at (x, y) of dst. SDL places blits with 16-bit positions, so a position
+// beyond them would wrap back onto the surface: the part outside dst's clip
+// rectangle is cut off here first, in int arithmetic.
+void blitAt(SDL_Surface* src, const SDL_Rect* area, SDL_Surface* dst, const int& x, const int& y);
+
 // Writes one pixel through a 1 x 1 fill, so every depth works and points
 // outside dst are clipped away.
 void setPixel(SDL_Surface* dst, const int& x, const int& y, const Colour& c);

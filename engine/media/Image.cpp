@@ -247,8 +247,7 @@ void Image::renderImage(uint frame, SDL_Surface* dst, const int& x, const int& y
 
     if (angle == 0.0f && scale.x == 1.0f && scale.y == 1.0f)
     {
-        SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-        SDL_BlitSurface(source, &area, dst, &at);
+        GFX::blitAt(source, &area, dst, x, y);
         return;
     }
 
@@ -257,8 +256,7 @@ void Image::renderImage(uint frame, SDL_Surface* dst, const int& x, const int& y
     SDL_Surface* transformed = transform(source, area, drawX, drawY);
     if (transformed == nullptr)
         return;
-    SDL_Rect at = {static_cast<Sint16>(drawX), static_cast<Sint16>(drawY), 0, 0};
-    SDL_BlitSurface(transformed, nullptr, dst, &at);
+    GFX::blitAt(transformed, nullptr, dst, drawX, drawY);
     SDL_FreeSurface(transformed);
 }
 

@@ -87,6 +87,5 @@ void Pixel::render(SDL_Surface* dst)
 {
     if (!surface || !dst)
         return;
-    SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(surface, nullptr, dst, &at);
+    GFX::blitAt(surface, nullptr, dst, x, y);
 }

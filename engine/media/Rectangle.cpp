@@ -137,9 +137,7 @@ void Rectangle::render(SDL_Surface* dst)
         return;
     // A surface kept larger than the rectangle is key-coloured outside it, so
     // the whole surface is blitted.
-    SDL_Rect at = {static_cast<Sint16>(static_cast<int>(position.x)), static_cast<Sint16>(static_cast<int>(position.y)),
-                   0, 0};
-    SDL_BlitSurface(surface, nullptr, dst, &at);
+    GFX::blitAt(surface, nullptr, dst, static_cast<int>(position.x), static_cast<int>(position.y));
 }
 
 void Rectangle::render()

@@ -375,6 +375,32 @@ TEST_F(ImageTest, PositionsBeyondTheIntRangeDrawNothing)
     EXPECT_EQ(pixelRgb(screen, 0, 0), (Rgb{0, 0, 0}));
 }
 
+// SDL places blits with 16-bit positions: a picture 2^16 away must not wrap
+// back onto the screen, drawn plainly or zoomed.
+TEST_F(ImageTest, PositionsBeyondSixteenBitsDoNotWrapBackOntoTheScreen)
+{
+    Image image;
+    ASSERT_EQ(image.loadImage(png("dot.png", 1, 1, [](int, int) { return RED_PX; })), 0);
+    fill(0, 0, 0);
+    const struct
+    {
+        int x, y;
+    } places[] = {{65546, 10}, {10, 65546}, {-65526, 10}, {32778, 10}};
+    for (const float zoom : {1.0f, 2.0f})
+    {
+        image.scale = Vector2df(zoom, zoom);
+        for (const auto& at : places)
+            image.renderImage(0, screen, at.x, at.y);
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(pixelRgb(screen, x, y), (Rgb{0, 0, 0})) << x << "," << y;
+    // The same picture in range still lands where it is put.
+    image.scale = Vector2df(1.0f, 1.0f);
+    image.renderImage(0, screen, 10, 10);
+    EXPECT_EQ(pixelRgb(screen, 10, 10), (Rgb{255, 0, 0}));
+}
+
 TEST_F(ImageTest, SharedSurfacesOutliveTheImageAndOwnedOnesDoNot)
 {
     SDL_Surface* shared = plainSurface(8, 8, 1, 2, 3);

@@ -174,6 +174,36 @@ TEST_F(PrimitivesTest, RectangleBeyondTheIntRangeDrawsNothing)
     EXPECT_EQ(pixelRgb(screen, 0, 0), BLUE_BG);
 }
 
+// SDL places blits and fills with 16-bit positions: a point 2^16 away must
+// not wrap back onto the screen.
+TEST_F(PrimitivesTest, PositionsBeyondSixteenBitsDoNotWrapBackOntoTheScreen)
+{
+    Rectangle r;
+    r.width = 4;
+    r.height = 4;
+    r.colour.setColour(RED);
+    r.ensureSurface();
+    r.refresh();
+    Pixel dot;
+    dot.createSurface();
+    dot.setColour(255, 0, 0);
+    const Colour red(255, 0, 0, 255);
+    for (const auto& [x, y] : {std::pair{65541, 5}, std::pair{5, 65541}, std::pair{-65531, 5}})
+    {
+        r.position = Vector2df(static_cast<float>(x), static_cast<float>(y));
+        r.render();
+        dot.x = x;
+        dot.y = y;
+        dot.render(screen);
+        GFX::setPixel(screen, x, y, red);
+        GFX::addPixel(x, y, red);
+    }
+    GFX::renderPixelBuffer();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(pixelRgb(screen, x, y), BLUE_BG) << x << "," << y;
+}
+
 TEST_F(PrimitivesTest, RectangleAlphaBlendsWithTheTarget)
 {
     fill(0, 0, 0);
