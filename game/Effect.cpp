@@ -2,14 +2,13 @@
 
 #include "GFX.h"
 #include "Line.h"
+#include "ScreenSupport.h"
 #include "Vectors.h"
 
 #include <cstdlib>
 
 namespace {
 
-const int SCREEN_WIDTH = 800;
-const int SCREEN_HEIGHT = 480;
 // How far a drop falls along its slant per frame.
 const float DROP_STEP = 96.0f;
 // A drop whose head is below this line is freed.
@@ -17,13 +16,6 @@ const float DROP_BOTTOM = 560.0f;
 // New drops per frame at most.
 const int DROPS_PER_FRAME = 4;
 const Uint8 RAIN_ALPHA = 104;
-
-void setOverlayAlpha(Rectangle& overlay, int alpha)
-{
-    overlay.colour.a = static_cast<uint8>(alpha);
-    if (overlay.surface != nullptr)
-        SDL_SetAlpha(overlay.surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
-}
 
 } // namespace
 
@@ -37,13 +29,7 @@ Effect& Effect::getInstance()
 
 Effect::Effect() : overlay(), direction(-1), alpha(255), speed(20), rain(false), drops()
 {
-    overlay.colour.setColour(BLACK);
-    overlay.refresh();
-    overlay.width = SCREEN_WIDTH;
-    overlay.height = SCREEN_HEIGHT;
-    overlay.position = Vector2df(0.0f, 0.0f);
-    overlay.ensureSurface();
-    overlay.refresh();
+    ScreenSupport::setUpCover(overlay, BLACK, alpha);
     for (RainDrop& drop : drops)
     {
         drop.x = FREE_DROP;
@@ -65,11 +51,16 @@ void Effect::fadeOut(int newSpeed, const Colour& colour)
 {
     direction = 1;
     speed = newSpeed;
-    overlay.colour.setColour(colour);
-    overlay.refresh();
+    // Screens ask on every frame of some fades; repainting the whole overlay
+    // each time would cost more than drawing it.
+    if (overlay.colour.r != colour.r || overlay.colour.g != colour.g || overlay.colour.b != colour.b)
+    {
+        overlay.colour.setColour(colour);
+        overlay.refresh();
+    }
     // The fade goes on from the current opacity, so asking again while one
-    // runs only repaints the overlay.
-    setOverlayAlpha(overlay, alpha);
+    // runs only changes the colour.
+    ScreenSupport::setCoverAlpha(overlay, alpha);
 }
 
 void Effect::update()
@@ -85,11 +76,11 @@ void Effect::update()
         // The overlay itself becomes opaque too, so that a screen that counts
         // it as opaque also shows it so.
         alpha = 255;
-        setOverlayAlpha(overlay, alpha);
+        ScreenSupport::setCoverAlpha(overlay, alpha);
         return;
     }
     alpha = v < 0 ? 0 : (v > 255 ? 255 : v);
-    setOverlayAlpha(overlay, alpha);
+    ScreenSupport::setCoverAlpha(overlay, alpha);
 }
 
 void Effect::renderRain()

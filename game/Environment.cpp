@@ -5,6 +5,7 @@
 #include "Effect.h"
 #include "ErrorHandler.h"
 #include "FloatToInt.h"
+#include "ScreenSupport.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -143,12 +144,6 @@ void readItems(const std::string& text, std::string::size_type from, Item* items
     }
 }
 
-Colour named(NamedColour n)
-{
-    Colour c;
-    c.setColour(n);
-    return c;
-}
 }
 
 Environment& Environment::getInstance()
@@ -273,7 +268,7 @@ ErrorCode Environment::loadPart()
             missing("prevHeroPos");
     }
 
-    const Colour magenta = named(MAGENTA);
+    const Colour magenta = ScreenSupport::named(MAGENTA);
     for (int k = 0; k < 4; ++k)
     {
         const std::string key = "layer" + std::to_string(k);
@@ -378,7 +373,7 @@ void Environment::changePart(int target)
     else
         currentPart = target;
     partChangePending = true;
-    Effect::getInstance().fadeOut(20, named(BLACK));
+    Effect::getInstance().fadeOut(20, ScreenSupport::named(BLACK));
 }
 
 std::pair<int, int> Environment::getHeroStart(int target) const

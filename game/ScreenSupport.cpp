@@ -42,21 +42,27 @@ void loadScreen(Background& picture, CRstring file, bool dropKey)
     picture.y = 0;
 }
 
-void setUpFlash(Rectangle& flash)
+void setUpCover(Rectangle& cover, NamedColour colour, int alpha)
 {
-    flash.colour.setColour(WHITE);
-    flash.width = 800;
-    flash.height = 480;
-    flash.position = Vector2df(0.0f, 0.0f);
-    flash.ensureSurface();
-    flash.refresh();
-    setFlashAlpha(flash, 0);
+    cover.colour.setColour(colour);
+    cover.width = 800;
+    cover.height = 480;
+    cover.position = Vector2df(0.0f, 0.0f);
+    cover.ensureSurface();
+    cover.refresh();
+    setCoverAlpha(cover, alpha);
 }
 
-void setFlashAlpha(Rectangle& flash, int alpha)
+void setCoverAlpha(Rectangle& cover, int alpha)
 {
-    flash.colour.a = static_cast<uint8>(alpha);
-    if (flash.surface != nullptr)
-        SDL_SetAlpha(flash.surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+    cover.colour.a = static_cast<uint8>(alpha);
+    if (cover.surface != nullptr)
+        SDL_SetAlpha(cover.surface, SDL_SRCALPHA | SDL_RLEACCEL, static_cast<Uint8>(alpha));
+}
+
+void renderCover(Rectangle& cover)
+{
+    if (cover.colour.a != 0)
+        cover.render(cover.screen);
 }
 }

@@ -10,7 +10,8 @@
 class VirtualPadPlayer;
 
 // What the game's screens share: the quit rule of their input hooks, the
-// loading of their pictures and the white flash.
+// loading of their pictures, and the screen-sized covers of one colour (the
+// white flash, the fading overlay).
 namespace ScreenSupport
 {
 // The player whose buttons the screens read; null without an input object.
@@ -25,10 +26,13 @@ Colour named(NamedColour n);
 // covers the whole screen. A picture that failed to load has no frame and
 // is left alone. It is placed at (0, 0).
 void loadScreen(Background& picture, CRstring file, bool dropKey);
-// The full-screen white flash, transparent.
-void setUpFlash(Rectangle& flash);
-// Sets the flash's opacity.
-void setFlashAlpha(Rectangle& flash, int alpha);
+// An 800 x 480 cover of one colour at (0, 0) with that opacity.
+void setUpCover(Rectangle& cover, NamedColour colour, int alpha);
+// Sets the cover's opacity.
+void setCoverAlpha(Rectangle& cover, int alpha);
+// Draws the cover unless it is clear: a clear cover would blend the whole
+// screen with nothing.
+void renderCover(Rectangle& cover);
 }
 
 #endif

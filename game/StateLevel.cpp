@@ -40,8 +40,11 @@ void StateLevel::init()
     ending = false;
     effect.fadeIn(8);
 
-    ScreenSupport::setUpFlash(flash);
+    ScreenSupport::setUpCover(flash, WHITE, 0);
     flashAlpha = 0;
+    // The HUD loads its pictures when first asked for: here, rather than
+    // inside the first frame.
+    Hud::getInstance();
 
     // Without a level file there is nothing to play: the screen ends as at
     // the right edge and goes on to the credits (its error line is printed).
@@ -76,7 +79,7 @@ void StateLevel::update()
         {
             if (flashAlpha > 255)
                 flashAlpha = 255;
-            ScreenSupport::setFlashAlpha(flash, flashAlpha);
+            ScreenSupport::setCoverAlpha(flash, flashAlpha);
         }
     }
 
@@ -123,8 +126,6 @@ void StateLevel::render()
     world.renderFront();
     effect.renderRain();
     Hud::getInstance().render();
-    // A clear flash would blend the whole screen with nothing every frame.
-    if (flashAlpha != 0)
-        flash.render(flash.screen);
+    ScreenSupport::renderCover(flash);
     effect.renderOverlay();
 }

@@ -62,7 +62,7 @@ void StateTitle::init()
     music.play();
     music.setVolume(MUSIC_START_VOLUME);
 
-    ScreenSupport::setUpFlash(flash);
+    ScreenSupport::setUpCover(flash, WHITE, 0);
     flashAlpha = 0;
 
     // The effect is made opaque black, so the first logo fades in from black.
@@ -97,7 +97,7 @@ void StateTitle::update()
         if (volume != 0)
             music.setVolume(std::max(volume - MUSIC_DROP_STEP, 0));
         flashAlpha = std::min(flashAlpha, 255);
-        ScreenSupport::setFlashAlpha(flash, flashAlpha);
+        ScreenSupport::setCoverAlpha(flash, flashAlpha);
     }
 
     if (effect.alpha == 255 && startPressed)
@@ -159,6 +159,6 @@ void StateTitle::render()
         titleLogo.render(titleLogo.screen);
         pressStart.render(pressStart.screen);
     }
-    flash.render(flash.screen);
+    ScreenSupport::renderCover(flash);
     effect.renderOverlay();
 }
