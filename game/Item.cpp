@@ -11,6 +11,31 @@ namespace
 constexpr int SIZE = 40;
 constexpr int SPARKLE_UPDATES = 32;
 
+// Every slot shows the same two pictures, and the level holds 256 slots:
+// the pictures are read once and the slots share their surfaces. Never
+// deleted, like the level that holds the slots.
+struct SharedPictures
+{
+    Image items;
+    Image sparkle;
+    SharedPictures()
+    {
+        items.loadImage("images/Items.png");
+        sparkle.loadImage("images/Bling.png");
+    }
+};
+
+SDL_Surface* firstFrame(const Image& image)
+{
+    return image.frames.empty() ? nullptr : image.frames[0].surface;
+}
+
+const SharedPictures& sharedPictures()
+{
+    static const SharedPictures* pictures = new SharedPictures();
+    return *pictures;
+}
+
 // The bob offset each phase stands for; phases run 1..7 and back.
 int offsetForPhase(int phase, int current)
 {
@@ -24,8 +49,11 @@ Item::Item()
       sparkle()
 {
     box.setRegion(0, 0, SIZE, SIZE);
-    sheet.loadImageSheetKeyed("images/Items.png", 6, 1);
-    sparkle.loadFrames("images/Bling.png", 4, 1);
+    // A picture that could not be read leaves the slot without frames.
+    if (SDL_Surface* items = firstFrame(sharedPictures().items))
+        sheet.loadImageSheetKeyed(items, 6, 1, 0, 0);
+    if (SDL_Surface* stars = firstFrame(sharedPictures().sparkle))
+        sparkle.loadFrames(stars, 4, 1, 0, 0, true);
     sparkle.loops = -1;
     sparkle.timer.setMode(DECI_SECONDS);
 }
