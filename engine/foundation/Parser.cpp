@@ -404,22 +404,16 @@ int Parser::loadIniFile(const std::string& fileName)
 
 int Parser::saveIniFile(const std::string& fileName)
 {
-    if (!iniReadsBack())
-        return GENERIC_ERROR;
     // Built in memory and written as a whole, so that a failed save leaves
     // the old file as it was; the failure is the library's file error.
     std::string content;
-    const SI_Error built = ini->Save(content, true);
-    if (built < SI_OK)
-        return convertIniResult(built);
+    if (ini->Save(content, true) < SI_OK || !iniReadsBack(content))
+        return GENERIC_ERROR;
     return convertIniResult(AtomicFile::write(fileName, content) ? SI_OK : SI_FILE);
 }
 
-bool Parser::iniReadsBack() const
+bool Parser::iniReadsBack(const std::string& text) const
 {
-    std::string text;
-    if (ini->Save(text, false) < SI_OK)
-        return false;
     CSimpleIniA copy(false, false, false);
     return copy.LoadData(text) >= SI_OK && iniContents(copy) == iniContents(*ini);
 }

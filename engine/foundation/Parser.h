@@ -76,11 +76,11 @@ private:
     int readCommandList();
     const CommandDef* findDefinition(CRstring name) const;
     const CommandDef* findDefinition(const int& id) const;
-    // Whether the INI document, written out, reads back with the same
+    // Whether the INI document as written out (text) reads back with the same
     // sections, keys and values. The library writes whatever it holds, also
     // what its own reader cannot take back (an empty key, a line break in a
     // value, blanks around a key), so the save refuses such a document.
-    bool iniReadsBack() const;
+    bool iniReadsBack(const std::string& text) const;
 };
 
 #endif

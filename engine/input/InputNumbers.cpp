@@ -1,7 +1,8 @@
 #include "InputNumbers.h"
 
+#include "FloatToInt.h"
+
 #include <climits>
-#include <cmath>
 
 namespace InputNumbers
 {
@@ -17,13 +18,7 @@ int clampToInt(long long value)
 
 int truncateToInt(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
+    return FloatToInt::clamped(value);
 }
 
 }

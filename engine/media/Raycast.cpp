@@ -208,14 +208,10 @@ void Raycast::render(SDL_Surface* dst)
     clearBuffer();
     background.render(dst);
 
-    // Texels are read one by one; locking once keeps every read a plain
-    // memory access.
-    for (const ImageFrame& frame : textures.frames)
-        GFX::lockSurface(frame.surface);
+    // Texels are read through GFX::getPixel, which keeps a texture out of
+    // its run-length form for good.
     for (int col = viewX; col < viewX + viewWidth; ++col)
         castColumn(col);
-    for (const ImageFrame& frame : textures.frames)
-        GFX::unlockSurface(frame.surface);
 
     drawBuffer(dst);
     // Text::print draws nothing without a font, so a missing font file

@@ -23,9 +23,7 @@ void StringMenuItem::printLabel(Text* font, SDL_Surface* dst, const Vector2df& a
     font->cursor = font->start;
 
     const Colour before = font->colour;
-    // The font's glyphs are rendered again whenever its colour changes, so
-    // the colour is only touched when it really differs.
-    if (highlight && !before.isEqual(colour.r, colour.g, colour.b, colour.a))
+    if (highlight)
         font->colour = colour;
     font->print(dst, label);
     font->colour = before;

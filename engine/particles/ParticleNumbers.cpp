@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "InputNumbers.h"
+#include "FloatToInt.h"
 
 namespace ParticleNumbers
 {
@@ -25,7 +25,7 @@ std::int64_t truncate(const float& v)
 
 int truncateToInt(const float& v)
 {
-    return InputNumbers::truncateToInt(static_cast<double>(v));
+    return FloatToInt::clamped(static_cast<double>(v));
 }
 
 float drawCoordinate(const float& v)
