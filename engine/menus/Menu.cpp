@@ -328,6 +328,16 @@ int Menu::clampedSelection() const
 
 void Menu::selectNext()
 {
+    stepSelection(1);
+}
+
+void Menu::selectPrevious()
+{
+    stepSelection(-1);
+}
+
+void Menu::stepSelection(int direction)
+{
     const int count = static_cast<int>(items.size());
     if (count == 0)
         return;
@@ -336,41 +346,16 @@ void Menu::selectNext()
     // item cannot keep the search going.
     for (int step = 1; step <= count; ++step)
     {
-        int candidate = from + step;
-        if (candidate >= count)
+        int candidate = from + direction * step;
+        if (candidate < 0 || candidate >= count)
         {
             if (!wrap)
             {
-                selection = count - 1;
+                // Without wrapping the selection stops at the end it ran to.
+                selection = direction > 0 ? count - 1 : 0;
                 return;
             }
-            candidate -= count;
-        }
-        if (items[candidate]->selectable)
-        {
-            selection = candidate;
-            return;
-        }
-    }
-}
-
-void Menu::selectPrevious()
-{
-    const int count = static_cast<int>(items.size());
-    if (count == 0)
-        return;
-    const int from = clampedSelection();
-    for (int step = 1; step <= count; ++step)
-    {
-        int candidate = from - step;
-        if (candidate < 0)
-        {
-            if (!wrap)
-            {
-                selection = 0;
-                return;
-            }
-            candidate += count;
+            candidate += direction > 0 ? -count : count;
         }
         if (items[candidate]->selectable)
         {

@@ -119,6 +119,9 @@ private:
     uint lastItemIndex() const;
     // The selection moved into the items; the menu must not be empty.
     int clampedSelection() const;
+    // Moves the selection to the next selectable item forward (1) or back
+    // (-1); selectNext and selectPrevious.
+    void stepSelection(int direction);
 };
 
 #endif
