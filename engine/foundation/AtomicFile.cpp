@@ -11,15 +11,26 @@
 namespace
 {
 
-// The file that is really written: the target of a symbolic link (followed
-// to its end), else the name itself.
+// The file that is really written: the target of a symbolic link, followed
+// link by link to its end (also to a file not there yet), else the name
+// itself.
 std::string resolveLinks(const std::string& fileName)
 {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(fileName, error)))
-        return fileName;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(fileName, error);
-    return error ? fileName : target.string();
+    namespace fs = std::filesystem;
+    fs::path path = fileName;
+    // The system gives up on a chain of 40 links: a longer one is a loop,
+    // and the name is then used as it is.
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path.string();
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return path.string();
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return fileName;
 }
 
 bool writeAll(int fd, const std::string& content)

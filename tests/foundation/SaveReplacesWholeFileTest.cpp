@@ -137,6 +137,13 @@ TEST(SaveReplacesWholeFile, ModeLinksAndFilesThatMayNotBeWritten)
     ASSERT_EQ(doc.save(dir.file("link.txt")), NO_ERRORS);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
     EXPECT_EQ(dir.read("target.txt"), "new");
+    // Also a relative link, through a second link, to a file not there yet.
+    std::filesystem::create_symlink("later.txt", dir.file("second.txt"));
+    std::filesystem::create_symlink("second.txt", dir.file("first.txt"));
+    ASSERT_EQ(doc.save(dir.file("first.txt")), NO_ERRORS);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("first.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("second.txt")));
+    EXPECT_EQ(dir.read("later.txt"), "new");
 
     // A directory is not replaced.
     std::filesystem::create_directory(dir.file("folder"));
