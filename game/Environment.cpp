@@ -3,14 +3,13 @@
 #include "Camera.h"
 #include "Colour.h"
 #include "Effect.h"
-#include "ErrorHandler.h"
 #include "FloatToInt.h"
+#include "LoadReport.h"
 #include "ScreenSupport.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 
 namespace
 {
@@ -22,10 +21,7 @@ const int ENEMY_STARTS[Environment::ENEMY_COUNT][2] = {{920, 950}, {1575, 865}, 
 void reportProblem(const std::string& what)
 {
     // One line in the game's error style, naming the file and what is wrong.
-    std::string line = ErrorHandler("Vantor says: ", false).getErrorString(PARSE_ERROR);
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    std::cout << line << ' ' << LEVEL_FILE << ": " << what << std::endl;
+    LoadReport::check(PARSE_ERROR, std::string(LEVEL_FILE) + ": " + what);
 }
 
 // The searches of the level text. Each value starts two characters after
@@ -200,11 +196,7 @@ ErrorCode Environment::loadLevelFile()
     std::ifstream in(LEVEL_FILE);
     if (!in)
     {
-        std::string line = ErrorHandler("Vantor says: ", false).getErrorString(FILE_NOT_FOUND);
-        if (!line.empty() && line.back() == '\n')
-            line.pop_back();
-        std::cout << line << ' ' << LEVEL_FILE << std::endl;
-        return FILE_NOT_FOUND;
+        return LoadReport::check(FILE_NOT_FOUND, LEVEL_FILE);
     }
     std::string line;
     while (std::getline(in, line))

@@ -3,6 +3,8 @@
 
 #include "ErrorCodes.h"
 
+#include <string>
+
 // The game's screens go on without a picture, sound or piece of music that
 // failed to load; the player learns of it from the engine's error line.
 namespace LoadReport
@@ -10,6 +12,9 @@ namespace LoadReport
 // Prints the error line of a load that failed, at once (a line printed just
 // before a crash must not be lost in a pipe); passes the code on.
 ErrorCode check(ErrorCode code);
+// The same with what it is about at the end of the line (the level file's
+// name, say), for errors whose own line does not tell.
+ErrorCode check(ErrorCode code, const std::string& file);
 }
 
 #endif
