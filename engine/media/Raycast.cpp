@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "FloatToInt.h"
 #include "GFX.h"
 #include "TrigTable.h"
 #include "VirtualPad.h"
@@ -127,12 +128,19 @@ Raycast::~Raycast()
     TrigTable::deleteTables();
 }
 
-void Raycast::init(int x, int y, int w, int h)
+ErrorCode Raycast::init(int x, int y, int w, int h)
 {
+    const int width = std::max(w, 0);
+    const int height = std::max(h, 0);
+    // The buffer holds width x height colours: a viewport larger than the
+    // screen would only add entries that never show, and an unchecked size
+    // would allocate without bound.
+    if (screen == nullptr || width > screen->w || height > screen->h)
+        return INDEX_OUT_OF_BOUNDS;
     viewX = x;
     viewY = y;
-    viewWidth = std::max(w, 0);
-    viewHeight = std::max(h, 0);
+    viewWidth = width;
+    viewHeight = height;
 
     eyeX = START_X;
     eyeY = START_Y;
@@ -153,6 +161,7 @@ void Raycast::init(int x, int y, int w, int h)
 
     columns.assign(static_cast<std::size_t>(viewWidth),
                    std::vector<Colour>(static_cast<std::size_t>(viewHeight), Colour(0, 0, 0, 0)));
+    return NO_ERRORS;
 }
 
 ErrorCode Raycast::loadImage(CRstring file)
@@ -209,9 +218,13 @@ void Raycast::render(SDL_Surface* dst)
     background.render(dst);
 
     // Texels are read through GFX::getPixel, which keeps a texture out of
-    // its run-length form for good.
-    for (int col = viewX; col < viewX + viewWidth; ++col)
-        castColumn(col);
+    // its run-length form for good. Columns are counted from the viewport's
+    // edge: its position on the target may lie anywhere in the int range,
+    // where viewX + viewWidth would overflow. A column the buffer has no
+    // room for could store nothing.
+    const std::size_t count = std::min(columns.size(), static_cast<std::size_t>(std::max(viewWidth, 0)));
+    for (std::size_t column = 0; column < count; ++column)
+        castColumn(static_cast<int>(column));
 
     drawBuffer(dst);
     // Text::print draws nothing without a font, so a missing font file
@@ -219,12 +232,13 @@ void Raycast::render(SDL_Surface* dst)
     text.print(dst, shownValue);
 }
 
-void Raycast::castColumn(int col)
+void Raycast::castColumn(int column)
 {
-    if (viewWidth <= 0)
+    if (viewWidth <= 0 || column < 0 || static_cast<std::size_t>(column) >= columns.size())
         return;
+    std::vector<Colour>& entries = columns[static_cast<std::size_t>(column)];
     // -1 at the viewport's left edge, 0 at its middle.
-    const float camera = 2.0f * static_cast<float>(col - viewX) / static_cast<float>(viewWidth) - 1.0f;
+    const float camera = 2.0f * static_cast<float>(column) / static_cast<float>(viewWidth) - 1.0f;
     const float rayX = lookX + cameraPlaneX * camera;
     const float rayY = lookY + cameraPlaneY * camera;
 
@@ -299,25 +313,33 @@ void Raycast::castColumn(int col)
     const int height = static_cast<int>(fullHeight);
     if (height <= 0)
         return;
-    const float centre = static_cast<float>(viewHeight + 2 * viewY) * 0.5f;
-    const int top = std::max(static_cast<int>(static_cast<float>(-height / 2) + centre), viewY);
-    const int bottom = std::min(static_cast<int>(static_cast<float>(height / 2) + centre), viewY + viewHeight);
+    // Rows are target rows, in double and 64-bit arithmetic: viewHeight +
+    // 2 * viewY and viewY + viewHeight overflow int for a viewport far down
+    // the target, and a float would round such rows; a double holds every
+    // one of them exactly.
+    const double twiceCentre = static_cast<double>(viewHeight) + 2.0 * static_cast<double>(viewY);
+    const double centre = twiceCentre * 0.5;
+    const long long firstRow = viewY;
+    const long long endRow =
+        firstRow + std::min(static_cast<long long>(viewHeight), static_cast<long long>(entries.size()));
+    const long long top = std::max(static_cast<long long>(static_cast<double>(-height / 2) + centre), firstRow);
+    const long long bottom = std::min(static_cast<long long>(static_cast<double>(height / 2) + centre), endRow);
 
     // Texture column: where along the wall face the ray hit, mirrored on the
     // faces seen from the other side so that no face shows its texture
     // back to front.
     float along = side == 0 ? eyeY + distance * rayY : eyeX + distance * rayX;
     along -= std::floor(along);
-    int tx = static_cast<int>(along * static_cast<float>(textureSize));
+    int tx = FloatToInt::clamped(along * static_cast<float>(textureSize));
     if ((side == 0 && rayX > 0.0f) || (side == 1 && rayY < 0.0f))
         tx = textureSize - tx - 1;
     tx = std::clamp(tx, 0, textureSize - 1);
 
-    for (int r = top; r < bottom; ++r)
+    for (long long r = top; r < bottom; ++r)
     {
-        const double scaled = (static_cast<double>(r) * 256.0 - static_cast<double>(viewHeight + 2 * viewY) * 128.0 +
-                               static_cast<double>(height) * 128.0);
-        int ty = static_cast<int>(static_cast<double>(textureSize) * scaled / static_cast<double>(height) / 256.0);
+        const double scaled =
+            static_cast<double>(r) * 256.0 - twiceCentre * 128.0 + static_cast<double>(height) * 128.0;
+        int ty = FloatToInt::clamped(static_cast<double>(textureSize) * scaled / static_cast<double>(height) / 256.0);
         ty = std::clamp(ty, 0, textureSize - 1);
         Colour c = GFX::getPixel(texture, static_cast<unsigned int>(tx), static_cast<unsigned int>(ty));
         // Transparent texels leave the entry cleared, so the background
@@ -332,7 +354,8 @@ void Raycast::castColumn(int col)
             c.g = static_cast<uint8>(c.g / 2);
             c.b = static_cast<uint8>(c.b / 2);
         }
-        setBufferPixel(Vector2di{col, r}, c);
+        // top and bottom lie inside the buffer's rows.
+        entries[static_cast<std::size_t>(r - firstRow)] = c;
     }
 }
 
@@ -358,11 +381,26 @@ void Raycast::drawBuffer(SDL_Surface* dst)
 {
     if (dst == nullptr)
         return;
+    // SDL_gfx takes 16-bit positions, so an entry beyond them would wrap
+    // back onto the target: like every other draw (GFX::blitAt), the part
+    // outside dst's clip rectangle is cut off first, in 64-bit arithmetic,
+    // and what is left lies inside the 16-bit range.
+    const SDL_Rect& clip = dst->clip_rect;
+    const long long clipLeft = clip.x;
+    const long long clipRight = clipLeft + clip.w;
+    const long long clipTop = clip.y;
+    const long long clipBottom = clipTop + clip.h - 1;
+    const long long left = viewX;
+    const long long top = viewY;
     GFX::lockSurface(dst);
     for (std::size_t i = columns.size(); i-- > 0;)
     {
+        const long long x = left + static_cast<long long>(i);
+        if (x < clipLeft || x >= clipRight)
+            continue;
         const std::vector<Colour>& column = columns[i];
-        const Sint16 x = static_cast<Sint16>(viewX + static_cast<int>(i));
+        if (column.empty() || top > clipBottom || top + static_cast<long long>(column.size()) <= clipTop)
+            continue;
         // Scanned from the bottom up; each run of one colour costs one call.
         std::size_t j2 = column.size();
         while (j2-- > 0)
@@ -374,12 +412,13 @@ void Raycast::drawBuffer(SDL_Surface* dst)
             // A cleared run would blend to nothing; it is skipped outright.
             if (c.a != 0)
             {
-                const Sint16 y1 = static_cast<Sint16>(viewY + static_cast<int>(j1));
-                const Sint16 y2 = static_cast<Sint16>(viewY + static_cast<int>(j2));
-                if (j1 == j2)
-                    pixelRGBA(dst, x, y1, c.r, c.g, c.b, c.a);
-                else
-                    vlineRGBA(dst, x, y2, y1, c.r, c.g, c.b, c.a);
+                const long long y1 = std::max(top + static_cast<long long>(j1), clipTop);
+                const long long y2 = std::min(top + static_cast<long long>(j2), clipBottom);
+                if (y1 == y2)
+                    pixelRGBA(dst, static_cast<Sint16>(x), static_cast<Sint16>(y1), c.r, c.g, c.b, c.a);
+                else if (y1 < y2)
+                    vlineRGBA(dst, static_cast<Sint16>(x), static_cast<Sint16>(y2), static_cast<Sint16>(y1), c.r, c.g,
+                              c.b, c.a);
             }
             j2 = j1;
         }

@@ -39,8 +39,11 @@ public:
 
     // Sets the viewport, puts the viewer at the start, loads the background
     // and the font and sizes the buffer to w columns of h entries. Missing
-    // background or font files only leave those out of the picture.
-    void init(int x, int y, int w, int h);
+    // background or font files only leave those out of the picture. A
+    // viewport wider or higher than the screen (or without a screen) is
+    // refused with 7 and changes nothing: its buffer would only hold pixels
+    // that can never be seen. Its position may be anywhere.
+    ErrorCode init(int x, int y, int w, int h);
     // Appends a wall texture keyed on its pixel (0, 0): the first call gives
     // the walls of value 1, the second those of value 2.
     ErrorCode loadImage(CRstring file);
@@ -51,7 +54,8 @@ public:
     void clearBuffer();
     // p is a position on the target; points outside the viewport are ignored.
     void setBufferPixel(const Vector2di& p, const Colour& c);
-    // Cleared entries (alpha 0) leave the target as it is.
+    // Cleared entries (alpha 0) leave the target as it is, and so does every
+    // entry outside dst's clip rectangle.
     void drawBuffer(SDL_Surface* dst);
 
     SDL_Surface* screen;
@@ -77,8 +81,9 @@ public:
     float shownValue;
 
 private:
-    // Casts the ray of one target column and stores its strip in the buffer.
-    void castColumn(int col);
+    // Casts the ray of one buffer column (0 is the viewport's left edge) and
+    // stores its strip in the buffer.
+    void castColumn(int column);
     // Rotates the view and the camera plane by an 8-bit angle.
     void turn(uint8 angle);
 };

@@ -1,6 +1,8 @@
 #include "Text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <iostream>
 
 #include "FloatToInt.h"
@@ -15,6 +17,13 @@ namespace
     // The reference glyph's width is the advance of a space; a tab is three.
     const char REFERENCE_CHARACTER = '-';
     const int SPACES_PER_TAB = 3;
+
+    // Cursor arithmetic stops at the ends of the int range: a start clamped
+    // there (a position far off every surface) must not wrap back round.
+    int saturated(long long value)
+    {
+        return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    }
 }
 
 int initTTF()
@@ -209,7 +218,7 @@ void Text::print(SDL_Surface* dst, CRstring text)
         }
         else if (c == ' ')
         {
-            cursor.x += space;
+            cursor.x = saturated(static_cast<long long>(cursor.x) + space);
             // Wrap before the next word when it would reach the limit; the
             // space itself is dropped by the new line.
             if (wrap && i + 1 < text.size())
@@ -218,19 +227,19 @@ void Text::print(SDL_Surface* dst, CRstring text)
                 const std::string word =
                     text.substr(i + 1, end == std::string::npos ? std::string::npos : end - (i + 1));
                 const Vector2di wordSize = getDimensions(word);
-                if (cursor.x + wordSize.x >= static_cast<int>(bounds.w))
+                if (static_cast<long long>(cursor.x) + wordSize.x >= bounds.w)
                     newLine();
             }
         }
         else if (c == '\t')
         {
-            cursor.x += SPACES_PER_TAB * space;
+            cursor.x = saturated(static_cast<long long>(cursor.x) + SPACES_PER_TAB * space);
         }
         else if (std::isprint(c))
         {
             Glyph& glyph = glyphFor(c, *reference);
             glyph.render(dst);
-            cursor.x += static_cast<int>(glyph.image.getWidth());
+            cursor.x = saturated(static_cast<long long>(cursor.x) + glyph.image.getWidth());
         }
         // Other control characters and bytes above 126 are skipped.
     }
@@ -279,7 +288,7 @@ void Text::newLine()
     if (font == nullptr)
         return;
     cursor.x = start.x;
-    cursor.y += TTF_FontLineSkip(font);
+    cursor.y = saturated(static_cast<long long>(cursor.y) + TTF_FontLineSkip(font));
 }
 
 void Text::align(const Vector2di& size)
@@ -302,7 +311,7 @@ void Text::updateDimensions()
 {
     if (font == nullptr)
         return;
-    width = cursor.x - start.x + spaceWidth();
+    width = saturated(static_cast<long long>(cursor.x) - start.x + spaceWidth());
     height = TTF_FontLineSkip(font);
 }
 

@@ -1,5 +1,7 @@
 #include "ImageMenuItem.h"
 
+#include "FloatToInt.h"
+
 ImageMenuItem::ImageMenuItem() : MenuItem(), image(), selectionImage()
 {
     ImageMenuItem::init();
@@ -22,7 +24,11 @@ void ImageMenuItem::render()
 
 void ImageMenuItem::render(SDL_Surface* dst)
 {
-    const int x = static_cast<int>(position.x + static_cast<float>(horizontalOffset));
+    const float fx = position.x + static_cast<float>(horizontalOffset);
+    // A corner beyond the int range is far off every surface.
+    if (!FloatToInt::fits(fx) || !FloatToInt::fits(position.y))
+        return;
+    const int x = static_cast<int>(fx);
     const int y = static_cast<int>(position.y);
     if (!selected)
         image.renderImage(0, dst, x, y);

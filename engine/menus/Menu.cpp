@@ -158,9 +158,10 @@ void Menu::placeLastItem()
     if (items.size() >= 2)
     {
         MenuItem& before = *items[items.size() - 2];
-        const int height = before.getDimensions().y;
-        last.setPosition(
-            Vector2df(before.position.x, before.position.y + static_cast<float>(height + before.verticalSpacing)));
+        // Summed in 64 bits: any spacing is the owner's, and with the height
+        // it may pass the int range.
+        const long long gap = static_cast<long long>(before.getDimensions().y) + before.verticalSpacing;
+        last.setPosition(Vector2df(before.position.x, before.position.y + static_cast<float>(gap)));
     }
 }
 

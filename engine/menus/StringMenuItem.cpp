@@ -1,5 +1,7 @@
 #include "StringMenuItem.h"
 
+#include "FloatToInt.h"
+
 StringMenuItem::StringMenuItem() : MenuItem(), text(), font(nullptr), selectedColour(), marker('-')
 {
     selectedColour.setColour(WHITE);
@@ -15,7 +17,9 @@ void StringMenuItem::init()
 void StringMenuItem::printLabel(Text* font, SDL_Surface* dst, const Vector2df& at, CRstring label,
                                 const bool& highlight, const Colour& colour)
 {
-    if (font == nullptr)
+    // A corner beyond the int range is far off every surface, and no start
+    // could hold it.
+    if (font == nullptr || !FloatToInt::fits(at.x) || !FloatToInt::fits(at.y))
         return;
     // Every label starts at its own corner, whatever the font printed before.
     font->start.x = static_cast<int>(at.x);
@@ -53,7 +57,10 @@ Vector2di StringMenuItem::getDimensions()
 void StringMenuItem::centreOn(const Vector2df& corner, const Vector2di& pictureSize, const int& offset)
 {
     const Vector2di label = getDimensions();
-    // Half differences are cut toward zero before they are added.
-    position.x = corner.x + static_cast<float>(offset + static_cast<int>((pictureSize.x - label.x) * 0.5));
-    position.y = corner.y + static_cast<float>(static_cast<int>((pictureSize.y - label.y) * 0.5));
+    // Half differences are cut toward zero before they are added; summed in
+    // 64 bits, as any offset may come with them.
+    const long long halfWidth = (static_cast<long long>(pictureSize.x) - label.x) / 2;
+    const long long halfHeight = (static_cast<long long>(pictureSize.y) - label.y) / 2;
+    position.x = corner.x + static_cast<float>(offset + halfWidth);
+    position.y = corner.y + static_cast<float>(halfHeight);
 }

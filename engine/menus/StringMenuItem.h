@@ -25,14 +25,14 @@ public:
     Vector2di getDimensions() override;
     void init() override;
 
-    // Prints a label with its top-left corner at `at`; with `highlight` set
-    // the font's colour is `colour` for this print only. Without a font
-    // nothing is drawn.
     // Places the label centred on a picture of pictureSize whose corner is
     // at `corner`, shifted right by offset; a label wider than the picture
     // starts left of it. Reads the label's size now, so the text must be set.
     void centreOn(const Vector2df& corner, const Vector2di& pictureSize, const int& offset);
 
+    // Prints a label with its top-left corner at `at`; with `highlight` set
+    // the font's colour is `colour` for this print only. Without a font, or
+    // with a corner beyond the int range, nothing is drawn.
     static void printLabel(Text* font, SDL_Surface* dst, const Vector2df& at, CRstring label, const bool& highlight,
                            const Colour& colour);
 

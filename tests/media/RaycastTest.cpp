@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -397,6 +398,103 @@ TEST_F(RaycastTest, BufferIsDrawnInRunsOfOneColour)
     fill(FILL.r, FILL.g, FILL.b);
     ray->drawBuffer(screen);
     EXPECT_EQ(pixelRgb(screen, 10, 20), FILL);
+}
+
+// Wherever the viewport lies, the same view gives the same buffer, and the
+// screen shows it only where the viewport meets the clip rectangle: the
+// buffer's entry there (the backdrop where it is cleared), the fill colour
+// everywhere else. A viewport 65536 pixels off, or at the ends of the int
+// range, must neither wrap back onto the screen nor overflow on the way.
+TEST_F(RaycastTest, ViewportIsCutToTheTargetWhereverItLies)
+{
+    ASSERT_EQ(ray->init(0, 0, 800, 480), NO_ERRORS);
+    addTexture("grid.png", coordinateTexel);
+    // At distance 2 the wall leaves backdrop rows above and below it.
+    place(3.0f, 12.25f, -1.0f, 0.0f);
+    renderFrame();
+    const std::vector<std::vector<Colour>> frame = ray->columns;
+
+    const SDL_Rect whole = {0, 0, 800, 480};
+    struct Case
+    {
+        int x, y;
+        SDL_Rect clip;
+    } cases[] = {
+        {0, 0, {100, 50, 200, 100}},
+        {-400, -240, whole},
+        {400, 240, {300, 200, 200, 100}},
+        {65536, 0, whole},
+        {65136, 0, whole}, // its right half would wrap onto the left edge
+        {0, 65536, whole},
+        {-65536, -65536, whole},
+        {0, 1 << 30, whole},
+        {INT_MAX - 799, INT_MAX - 479, whole},
+        {INT_MIN, INT_MIN, whole},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(testing::Message() << k.x << ", " << k.y);
+        ASSERT_EQ(ray->init(k.x, k.y, 800, 480), NO_ERRORS);
+        place(3.0f, 12.25f, -1.0f, 0.0f);
+        SDL_Rect clip = k.clip;
+        fill(FILL.r, FILL.g, FILL.b);
+        SDL_SetClipRect(screen, &clip);
+        ray->render(screen);
+        SDL_SetClipRect(screen, nullptr);
+
+        bool sameFrame = true;
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            for (std::size_t j = 0; j < frame[i].size(); ++j)
+            {
+                const Colour& a = frame[i][j];
+                sameFrame = sameFrame && ray->columns[i][j].isEqual(a.r, a.g, a.b, a.a);
+            }
+        EXPECT_TRUE(sameFrame);
+
+        long long wrong = 0;
+        for (int y = 0; y < videoHeight; ++y)
+            for (int x = 0; x < videoWidth; ++x)
+            {
+                const long long i = static_cast<long long>(x) - k.x;
+                const long long j = static_cast<long long>(y) - k.y;
+                const bool shown = i >= 0 && i < 800 && j >= 0 && j < 480 && x >= clip.x && x < clip.x + clip.w &&
+                                   y >= clip.y && y < clip.y + clip.h;
+                Rgb expected = FILL;
+                if (shown)
+                {
+                    const Colour& c = ray->columns[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+                    expected = c.a != 0 ? Rgb{c.r, c.g, c.b} : BACKDROP;
+                }
+                wrong += pixelRgb(screen, x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The buffer holds one colour per viewport pixel: a viewport larger than the
+// screen is refused, and the demo keeps the one it had.
+TEST_F(RaycastTest, ViewportLargerThanTheScreenIsRefused)
+{
+    ASSERT_EQ(ray->init(10, 20, 30, 40), NO_ERRORS);
+    struct Size
+    {
+        int w, h;
+    } sizes[] = {{801, 480}, {800, 481}, {INT_MAX, 1}, {1, INT_MAX}, {INT_MAX, INT_MAX}};
+    for (const Size& k : sizes)
+    {
+        SCOPED_TRACE(testing::Message() << k.w << " x " << k.h);
+        EXPECT_EQ(ray->init(0, 0, k.w, k.h), INDEX_OUT_OF_BOUNDS);
+        EXPECT_EQ(ray->viewX, 10);
+        EXPECT_EQ(ray->viewWidth, 30);
+        EXPECT_EQ(ray->viewHeight, 40);
+        ASSERT_EQ(ray->columns.size(), 30u);
+        EXPECT_EQ(ray->columns[0].size(), 40u);
+    }
+    // The screen's own size, anywhere, and an empty viewport are fine.
+    EXPECT_EQ(ray->init(INT_MAX, INT_MIN, 800, 480), NO_ERRORS);
+    EXPECT_EQ(ray->columns.size(), 800u);
+    EXPECT_EQ(ray->init(0, 0, -5, -5), NO_ERRORS);
+    EXPECT_TRUE(ray->columns.empty());
 }
 
 TEST_F(RaycastTest, ValueIsPrintedOnlyWithItsFont)

@@ -254,6 +254,27 @@ TEST_F(TextTest, WithoutAFontNothingIsMeasuredOrMoved)
     EXPECT_FALSE(anyLit(canvas.get()));
 }
 
+// A start clamped to an end of the int range (a position far off every
+// surface) draws nothing, and the cursor stops at that end instead of
+// wrapping round onto the surface.
+TEST_F(TextTest, CursorStopsAtTheEndsOfTheIntRange)
+{
+    Text text;
+    blendedText(text);
+    text.setPosition(3e9f, 3e9f);
+    text.print(canvas.get(), "ab\tc d\ne");
+    EXPECT_EQ(text.cursor.x, INT_MAX);
+    EXPECT_EQ(text.cursor.y, INT_MAX);
+    EXPECT_EQ(text.width, widthOf("-"));
+    EXPECT_FALSE(anyLit(canvas.get()));
+
+    // Right-aligned, the print leaves a start at the other end far behind.
+    text.setPosition(-3e9f, 10.0f);
+    text.alignment = TextAlignment::RIGHT;
+    text.print(canvas.get(), "ab");
+    EXPECT_EQ(text.width, INT_MAX);
+}
+
 TEST_F(TextTest, PrintsStartAtStartUnlessRelative)
 {
     for (bool relative : {false, true})

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,48 @@ TEST_F(MenuItemTest, PointerMustBeStrictlyInsideASelectableItem)
     EXPECT_FALSE(item.isMouseSelected(5, 5));
 }
 
+// A corner beyond the int range is far off every surface: no kind draws
+// there, selected or not, through either render form.
+TEST_F(MenuItemTest, ItemsBeyondTheIntRangeDrawNothing)
+{
+    const std::string red = picture("red.png", 8, 6, 0xFF0000);
+    StringMenuItem label;
+    label.font = font;
+    label.text = "Play";
+    DirMenuItem entry;
+    entry.font = font;
+    entry.name = "maps";
+    ImageMenuItem image;
+    ASSERT_EQ(image.image.loadImageKeyed(red), 0);
+    ASSERT_EQ(image.loadSelectionImage(red), 0);
+    AnimationMenuItem animation;
+    ASSERT_EQ(animation.loadFrame(red), 0);
+    ASSERT_EQ(animation.loadSelectionFrame(red), 0);
+    ImageStringMenuItem pictureLabel;
+    pictureLabel.textItem.font = font;
+    pictureLabel.textItem.text = "Go";
+    ASSERT_EQ(pictureLabel.imageItem.image.loadImageKeyed(red), 0);
+    AnimationStringMenuItem animationLabel;
+    animationLabel.textItem.font = font;
+    animationLabel.textItem.text = "Go";
+    ASSERT_EQ(animationLabel.animationItem.loadFrame(red), 0);
+
+    for (const Vector2df& at : {Vector2df(3e9f, 20.0f), Vector2df(-3e9f, 20.0f), Vector2df(20.0f, 3e9f),
+                                Vector2df(20.0f, -3e9f)})
+        for (bool selected : {false, true})
+            for (MenuItem* item :
+                 std::vector<MenuItem*>{&label, &entry, &image, &animation, &pictureLabel, &animationLabel})
+            {
+                item->setPosition(at);
+                item->selected = selected;
+                item->update();
+                item->render(drawn.get());
+                item->render();
+            }
+    EXPECT_FALSE(anyLit(drawn.get()));
+    EXPECT_FALSE(anyLit(screen));
+}
+
 namespace
 {
 // What differs between the two combined kinds: how the picture part gets
@@ -429,6 +472,13 @@ TYPED_TEST(CombinedItemTest, LabelIsCentredOnThePictureAndTheItemMeasuresTheLarg
     size = item.getDimensions();
     EXPECT_EQ(size.x, wide.x);
     EXPECT_EQ(size.y, std::max(32, wide.y));
+
+    // Any offset is the owner's: one at the end of the int range puts the
+    // label beyond it, without wrapping round.
+    item.textItem.text = "Go";
+    item.centreText(INT_MAX);
+    EXPECT_FLOAT_EQ(item.textItem.position.x,
+                    100.0f + static_cast<float>(static_cast<long long>(INT_MAX) + (64 - label.x) / 2));
 }
 
 TYPED_TEST(CombinedItemTest, PositionMovesBothPartsAndItsOwnOffsetMovesNeither)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,6 +104,27 @@ TEST_F(MenuTest, LabelsArePlacedByTheHeightOfTheirText)
     menu.setVerticalSpacing(4);
     menu.addItem(DIR_MENU_ITEM);
     EXPECT_FLOAT_EQ(at(menu, 1).y, 20.0f + static_cast<float>(measure("Play").y + 4));
+}
+
+// Height and spacing are summed without wrapping round: a spacing at the end
+// of the int range puts the next item beyond it, where it is drawn nowhere.
+TEST_F(MenuTest, SpacingBeyondTheIntRangePlacesTheNextItemFarOff)
+{
+    Menu menu;
+    ASSERT_EQ(menu.loadFont(FONT, FONT_SIZE), 0);
+    menu.position = Vector2df(10.0f, 20.0f);
+    addPicture(menu, 20);
+    menu.setVerticalSpacing(INT_MAX);
+    menu.addItem(STRING_MENU_ITEM);
+    menu.setText("Far");
+    EXPECT_FLOAT_EQ(at(menu, 1).x, 10.0f);
+    EXPECT_FLOAT_EQ(at(menu, 1).y, 20.0f + static_cast<float>(20LL + INT_MAX));
+
+    menu.deleteItem(0);
+    menu.update();
+    SurfacePtr drawn = newCanvas();
+    menu.render(drawn.get());
+    EXPECT_FALSE(anyLit(drawn.get()));
 }
 
 TEST_F(MenuTest, SelectionStepsOverItemsThatCannotBeSelected)
