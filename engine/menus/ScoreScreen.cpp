@@ -17,7 +17,8 @@ namespace
     const std::size_t LAST_RANK = 10;
     // Sparks per emitter grow with the area's width over its height; a very
     // flat area would ask for hundreds of thousands (an 800 x 1 area for
-    // 280,000). Ten landscape screens' worth is the most: 3,500 in all.
+    // 280,000). Ten times the sparks of an 800 x 480 area is the most:
+    // 3,500 in all.
     const unsigned int MOST_WIDTH_PER_HEIGHT = 10;
 
     // No score file to lose: nothing there, or an empty file.
