@@ -102,6 +102,11 @@ void HiScore::addScore(std::string name, unsigned int score)
 
 int HiScore::saveScoreTable(CRstring file)
 {
+    // A table without one name and one score per entry (freed, or arrays cut
+    // or grown by hand) would write a file that no load accepts, over what
+    // may be a good one: it is not saved at all.
+    if (names.size() != count || scores.size() != count)
+        return UNABLE_TO_SAVE_FILE;
     doc.clear();
     for (const std::string& name : names)
         doc.append(crypt.encrypt(printableName(name)));

@@ -32,7 +32,8 @@ public:
 
     // Every name "AAA", every score 0; lastPos stays.
     void resetTable();
-    // Empties both arrays; resetTable or a load fills them again.
+    // Empties both arrays; resetTable or a load fills them again. An empty
+    // table is not saved.
     void freeTable();
     // 0: a higher score is better. Otherwise a lower score is better and a
     // score of 0 marks an empty slot.
@@ -44,7 +45,8 @@ public:
     // nothing. lastPos becomes the last slot that changed hands.
     void addScore(std::string name, unsigned int score);
     // 0, or UNABLE_TO_SAVE_FILE. The file on disk is replaced only by a
-    // completely written new one.
+    // completely written new one. A table that does not hold count names and
+    // count scores (after freeTable, say) is not saved and leaves the file.
     int saveScoreTable(CRstring file);
     // 0, or FILE_NOT_FOUND when the file cannot be read or is not a score
     // file; the table is then left as it was.

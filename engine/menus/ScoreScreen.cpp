@@ -4,6 +4,7 @@
 #include "ErrorCodes.h"
 #include "StringUtility.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -14,6 +15,11 @@ namespace
     const std::size_t CONFIRMED_LENGTH = NAME_LENGTH + 1;
     // The table's tenth entry is the score to beat.
     const std::size_t LAST_RANK = 10;
+    // Sparks per emitter grow with the area's width over its height; a very
+    // flat area would ask for hundreds of thousands (an 800 x 1 area for
+    // 280,000). Ten times the sparks of an 800 x 480 area is the most:
+    // 3,500 in all.
+    const unsigned int MOST_WIDTH_PER_HEIGHT = 10;
 
     // No score file to lose: nothing there, or an empty file.
     bool nothingToLose(const std::string& path)
@@ -89,12 +95,19 @@ void ScoreScreen::init()
             tableKept = table.saveScoreTable(file) == NO_ERRORS;
     }
 
-    // The name written last, when the table has such an entry.
-    name = table.lastPos < table.names.size() ? table.names[table.lastPos] : std::string();
+    // Only letters the player types are entered: an offered name would be
+    // confirmed by the next player's first letter, or at once when it is
+    // four letters long, and could not be changed. The name line is still
+    // laid out by the name written last, so it stands where it always did.
+    name.clear();
+    const std::string lastName =
+        table.lastPos < table.names.size() ? table.names[table.lastPos] : std::string();
     table.setBoundaries(area);
 
-    // Wide areas get more sparks; an area without height gets none.
-    const unsigned int q = area.h > 0 ? static_cast<unsigned int>(area.w) / area.h : 0;
+    // Wide areas get more sparks, up to a bound; an area without height gets
+    // none.
+    const unsigned int q =
+        area.h > 0 ? std::min(static_cast<unsigned int>(area.w) / area.h, MOST_WIDTH_PER_HEIGHT) : 0;
     const Vector2df centre(static_cast<float>(scaled(area.w, 0.5f)), static_cast<float>(scaled(area.h, 0.5f)));
     emitters.resize(3);
     for (std::size_t i = 0; i < emitters.size(); ++i)
@@ -127,7 +140,7 @@ void ScoreScreen::init()
         const std::string& content;
         Vector2di& position;
     };
-    const Line lines[] = {{gameOverText, gameOverPos}, {okText, scorePos}, {name, namePos}, {letterText, letterPos}};
+    const Line lines[] = {{gameOverText, gameOverPos}, {okText, scorePos}, {lastName, namePos}, {letterText, letterPos}};
     float factor = 0.2f;
     for (const Line& line : lines)
     {

@@ -20,9 +20,10 @@
 //
 // The owner sets area, score and (when it wants) letter, loads a font into
 // `text` and into the table's text, calls init, then once per frame update
-// and render, and passes typed characters to onCharacter. Three letters make
-// the name and "OK?" is asked; a fourth letter confirms it (only the first
-// three are kept). The table is saved when the screen is destroyed.
+// and render, and passes typed characters to onCharacter. The name starts
+// empty; three letters make it and "OK?" is asked; a fourth letter confirms
+// it (only the first three are kept). The table is saved when the screen is
+// destroyed.
 class ScoreScreen
 {
 public:
@@ -32,9 +33,9 @@ public:
     ScoreScreen(const ScoreScreen&) = delete;
     ScoreScreen& operator=(const ScoreScreen&) = delete;
 
-    // Loads the table (or creates the file when there is none), sets up the
-    // fireworks and the layout, and decides whether the score enters the
-    // table.
+    // Loads the table (or creates the file when there is none), empties the
+    // name, sets up the fireworks (at most 3,500 sparks) and the layout, and
+    // decides whether the score enters the table.
     void init();
     // Steps the fireworks and completes a confirmed entry.
     void update();

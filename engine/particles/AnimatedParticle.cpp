@@ -26,7 +26,7 @@ void AnimatedParticle::update()
 
 void AnimatedParticle::render(SDL_Surface* dst)
 {
-    if (sprite == nullptr)
+    if (sprite == nullptr || !hasPosition())
         return;
     sprite->x = ParticleNumbers::drawCoordinate(position.x);
     sprite->y = ParticleNumbers::drawCoordinate(position.y);

@@ -297,11 +297,11 @@ void Emitter::update()
             respawnParticle(p);
 
         // The timed step looks one step ahead: a particle about to leave is
-        // brought back already.
+        // brought back already. One without a position has left.
         const float ax = std::abs(p->velocity.x);
         const float ay = std::abs(p->velocity.y);
-        if (p->position.x - ax < left || p->position.x + ax > right || p->position.y - ay < top ||
-            p->position.y + ay > bottom)
+        if (!p->hasPosition() || p->position.x - ax < left || p->position.x + ax > right ||
+            p->position.y - ay < top || p->position.y + ay > bottom)
             respawnParticle(p);
     }
 }
@@ -356,7 +356,9 @@ void Emitter::update(const int& n)
             if (respawn && p->age >= lifetime)
                 respawnParticle(p);
 
-            if (p->position.x < left || p->position.x > right || p->position.y < top || p->position.y > bottom)
+            // One without a position has left.
+            if (!p->hasPosition() || p->position.x < left || p->position.x > right || p->position.y < top ||
+                p->position.y > bottom)
                 respawnParticle(p);
         }
     }

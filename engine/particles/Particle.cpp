@@ -1,6 +1,7 @@
 #include "Particle.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ParticleNumbers.h"
 
@@ -85,8 +86,15 @@ void Particle::update()
     advance();
 }
 
+bool Particle::hasPosition() const
+{
+    return !std::isnan(position.x) && !std::isnan(position.y);
+}
+
 void Particle::render(SDL_Surface* dst)
 {
+    if (!hasPosition())
+        return;
     pixel.x = static_cast<int>(ParticleNumbers::drawCoordinate(position.x));
     pixel.y = static_cast<int>(ParticleNumbers::drawCoordinate(position.y));
     pixel.render(dst);

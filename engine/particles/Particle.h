@@ -33,7 +33,8 @@ public:
 
     // One step: age, clock restart, motion, jitter.
     virtual void update();
-    // Draws the pixel at the position truncated toward zero.
+    // Draws the pixel at the position truncated toward zero; nothing without
+    // a position.
     virtual void render(SDL_Surface* dst);
     // Lowers the pixel's alpha by amount, wrapping modulo 256, and gives the
     // new alpha to the pixel's surface.
@@ -58,6 +59,10 @@ public:
     void subtractColour(const Colour& c);
     // The step of update without restarting the clock, for every kind.
     void advance();
+    // Whether both coordinates are numbers. A NaN (from a NaN velocity, say)
+    // stays NaN at every step and compares false with every bound: such a
+    // particle is not drawn, and its emitter respawns it.
+    bool hasPosition() const;
 
     Vector2df position;
     Vector2df velocity;

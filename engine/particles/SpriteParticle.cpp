@@ -10,7 +10,7 @@ SpriteParticle::SpriteParticle() : Particle(), sprite(nullptr), alpha(255)
 
 void SpriteParticle::render(SDL_Surface* dst)
 {
-    if (sprite == nullptr)
+    if (sprite == nullptr || !hasPosition())
         return;
     sprite->image.setAlpha(static_cast<uint8>(alpha & 0xFFu));
     sprite->position =

@@ -129,6 +129,15 @@ namespace
         return FuzzSupport::readFile((std::filesystem::path(dataDir) / name).string());
     }
 
+    // An input of the score target: the file's length (two bytes, low
+    // first), the file, then the steps.
+    std::string scoreInput(const std::string& file, const std::string& steps)
+    {
+        const std::string kept = file.substr(0, 0xFFFF);
+        const std::string length = {static_cast<char>(kept.size() & 0xFF), static_cast<char>(kept.size() >> 8)};
+        return length + kept + steps;
+    }
+
     // Score files as the table writes them: a new table, and one with
     // entries added, with the steps of the score target after them.
     Seeds scoreSeeds()
@@ -145,10 +154,12 @@ namespace
         const std::string playedFile = FuzzSupport::readFile(file);
         // count 10, higher is better, then (score kind, score, name length, name)...
         const std::string steps = {9, 0, 0, 100, 3, 'A', 'B', 'C', 0, 90, 3, 'X', 'Y', 'Z', 1, 0, 1, 0, 0, 2, 'Q', 'R'};
-        return {{"new", parts({freshFile, steps})},
-                {"played", parts({playedFile, std::string{4, 1, 0, 50, 3, 'N', 'E', 'W', 0, 0, 0}})},
-                {"short", parts({freshFile.substr(0, freshFile.size() / 2), steps})},
-                {"plain", parts({"AAA\nBBB\n10\n20\n1\n", std::string{1, 0}})}};
+        return {{"new", scoreInput(freshFile, steps)},
+                {"played", scoreInput(playedFile, std::string{4, 1, 0, 50, 3, 'N', 'E', 'W', 0, 0, 0})},
+                // The played table freed once it was saved again.
+                {"freed", scoreInput(playedFile, std::string{4, 2, 0, 50, 3, 'N', 'E', 'W'})},
+                {"short", scoreInput(freshFile.substr(0, freshFile.size() / 2), steps)},
+                {"plain", scoreInput("AAA\nBBB\n10\n20\n1\n", std::string{1, 0})}};
     }
 
     // An INI file as the INI access writes it.

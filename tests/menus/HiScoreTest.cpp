@@ -310,6 +310,50 @@ TEST(HiScore, FailedSaveKeepsTheFileOnDisk)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
+// A table without its entries, after freeTable or with arrays that do not
+// hold one entry per slot, would write a file that no load accepts: the save
+// fails and a good file on disk stays as it was.
+TEST(HiScore, ATableWithoutItsEntriesIsNeverSaved)
+{
+    TempDir dir;
+    HiScore good(2, 3);
+    setEntries(good, {"ONE", "TWO"}, {20, 10});
+    good.lastPos = 1;
+    ASSERT_EQ(good.saveScoreTable(dir.file("s.txt")), NO_ERRORS);
+    const std::string before = dir.read("s.txt");
+
+    struct Case { const char* what; Names names; Scores scores; bool freed; };
+    const Case cases[] = {
+        {"freed", {}, {}, true},
+        {"one name short", {"ONE"}, {20, 10}, false},
+        {"one score too many", {"ONE", "TWO"}, {20, 10, 5}, false},
+    };
+    for (const Case& c : cases)
+    {
+        HiScore table(2, 3);
+        if (c.freed)
+            table.freeTable();
+        else
+            setEntries(table, c.names, c.scores);
+        EXPECT_EQ(table.saveScoreTable(dir.file("s.txt")), UNABLE_TO_SAVE_FILE) << c.what;
+        EXPECT_EQ(dir.read("s.txt"), before) << c.what;
+        EXPECT_EQ(table.saveScoreTable(dir.file("new.txt")), UNABLE_TO_SAVE_FILE) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("new.txt"))) << c.what;
+    }
+
+    // A load gives a freed table its entries back, and it saves again.
+    HiScore table(2, 3);
+    table.freeTable();
+    ASSERT_EQ(table.loadScoreTable(dir.file("s.txt")), NO_ERRORS);
+    EXPECT_EQ(table.names, (Names{"ONE", "TWO"}));
+    EXPECT_EQ(table.scores, (Scores{20, 10}));
+    EXPECT_EQ(table.saveScoreTable(dir.file("s.txt")), NO_ERRORS);
+    HiScore reread(2, 3);
+    ASSERT_EQ(reread.loadScoreTable(dir.file("s.txt")), NO_ERRORS);
+    EXPECT_EQ(reread.names, (Names{"ONE", "TWO"}));
+    EXPECT_EQ(reread.lastPos, 1u);
+}
+
 class HiScoreRender : public VideoFixture
 {
 };

@@ -37,14 +37,15 @@ protected:
         return s;
     }
 
-    // Writes a score file of ten entries whose tenth score is `last`.
-    void writeTable(unsigned int last, unsigned int lastPos = 0) const
+    // Writes a score file of ten entries whose tenth score is `last`, with
+    // `lastName` as the name written last.
+    void writeTable(unsigned int last, unsigned int lastPos = 0, const std::string& lastName = "LST") const
     {
         HiScore table;
         for (unsigned int i = 0; i < 10; ++i)
             table.scores[i] = 1000 - 50 * i;
         table.scores[9] = last;
-        table.names[lastPos] = "LST";
+        table.names[lastPos] = lastName;
         table.lastPos = lastPos;
         ASSERT_EQ(table.saveScoreTable(scores()), NO_ERRORS);
     }
@@ -201,8 +202,7 @@ TEST_F(ScoreScreenTest, NameEntryFromLettersToSavedEntry)
         auto s = makeScreen(720);
         s->init();
         ASSERT_TRUE(s->entering);
-        EXPECT_EQ(s->name, "LST");
-        s->name.clear();
+        EXPECT_EQ(s->name, "");
         s->emitters.clear();
         s->letter = 'M';
 
@@ -316,25 +316,65 @@ TEST_F(ScoreScreenTest, AnEmptyScoreFileIsReplacedByTheDefaultTable)
     {
         auto s = makeScreen(5, false);
         s->init();
-        EXPECT_EQ(s->name, "AAA");
+        EXPECT_EQ(s->name, "");
     }
     HiScore onDisk;
     ASSERT_EQ(onDisk.loadScoreTable(scores()), NO_ERRORS);
     EXPECT_EQ(onDisk.names, std::vector<std::string>(10, "AAA"));
 }
 
-TEST_F(ScoreScreenTest, StartingNameIsTheOneWrittenLast)
+// Only letters the player types are entered: the name written last is not
+// offered, so neither does the next player's first letter confirm a stored
+// name of three letters nor does the first update enter one of four.
+TEST_F(ScoreScreenTest, TheNameBeingEnteredStartsEmpty)
 {
-    writeTable(500, 4);
-    auto loaded = makeScreen(1, false);
-    loaded->init();
-    EXPECT_EQ(loaded->name, "LST");
+    for (const std::string stored : {"LST", "LONG"})
+    {
+        std::filesystem::remove(scores());
+        writeTable(500, 4, stored);
+        auto s = makeScreen(900, false);
+        s->init();
+        ASSERT_TRUE(s->entering) << stored;
+        EXPECT_EQ(s->name, "") << stored;
+        s->update();
+        EXPECT_TRUE(s->entering) << stored;
+        s->onCharacter('q');
+        s->update();
+        EXPECT_TRUE(s->entering) << stored;
+        EXPECT_EQ(s->name, "q") << stored;
+        EXPECT_EQ(s->table.names[4], stored) << stored;
+        EXPECT_EQ(s->table.scores[0], 1000u) << stored;
+    }
 
     std::filesystem::remove(scores());
     auto s = makeScreen(1, false);
     s->table.lastPos = 10;
+    s->name = "old";
     s->init();
     EXPECT_EQ(s->name, "");
+}
+
+// The sparks grow with the area's width over its height, but a flat area
+// asks for no more than ten times the sparks of a landscape screen.
+TEST_F(ScoreScreenTest, FireworksGrowWithTheWidthUpToACap)
+{
+    struct Case { SDL_Rect area; int first; };
+    const Case cases[] = {
+        {{0, 0, 800, 480}, 200},
+        {{0, 0, 1600, 480}, 600},
+        {{0, 0, 800, 80}, 2000},
+        {{0, 0, 800, 1}, 2000},
+    };
+    for (const Case& c : cases)
+    {
+        auto s = makeScreen(10, false);
+        s->area = c.area;
+        s->init();
+        ASSERT_EQ(s->emitters.size(), 3u);
+        EXPECT_EQ(s->emitters[0].slotCount(), c.first) << c.area.w << "x" << c.area.h;
+        EXPECT_EQ(s->emitters[1].slotCount(), c.first / 2) << c.area.w << "x" << c.area.h;
+        EXPECT_EQ(s->emitters[2].slotCount(), c.first / 4) << c.area.w << "x" << c.area.h;
+    }
 }
 
 TEST_F(ScoreScreenTest, NothingIsDrawnBeforeInit)

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,51 @@ TEST_F(EmitterTest, TheTwoUpdatesTestTheBoundaryDifferently)
         }
         EXPECT_FLOAT_EQ(resting.position.x, 250.0f);
         EXPECT_GT(resting.age, 2);
+    }
+}
+
+// NaN compares false with every bound, so a particle at a position that is
+// not a number is taken as one that left the bounds, by both updates. A NaN
+// maxVelocity, which makes every spawn NaN, leaves nothing stuck at (0, 0).
+TEST_F(EmitterTest, ParticlesAtAPositionThatIsNoNumberAreRespawned)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int form = 0; form < 2; ++form)
+    {
+        for (const Vector2df& at : {Vector2df(nan, 240.0f), Vector2df(320.0f, nan), Vector2df(nan, nan)})
+        {
+            SCOPED_TRACE(form);
+            Emitter e;
+            makeStill(e, 1);
+            Particle& p = *e.particles[0];
+            p.position = at;
+            p.age = 7;
+            if (form == 0)
+                e.update();
+            else
+                e.update(0);
+            EXPECT_FLOAT_EQ(p.position.x, 320.0f);
+            EXPECT_FLOAT_EQ(p.position.y, 240.0f);
+            EXPECT_EQ(p.age, 0);
+        }
+    }
+
+    Emitter e;
+    e.setMax(20);
+    e.position = Vector2df(100.0f, 100.0f);
+    e.maxVelocity = Vector2df(nan, nan);
+    e.setLifeTime(1000);
+    e.update(5);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        e.update();
+        e.render(screen);
+    }
+    EXPECT_EQ(pixelRgb(screen, 0, 0), BG);
+    for (const auto& p : e.particles)
+    {
+        EXPECT_FLOAT_EQ(p->position.x, 100.0f);
+        EXPECT_FLOAT_EQ(p->position.y, 100.0f);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,34 @@ TEST_F(ParticleTest, FarAwayParticlesAreDrawnOffTheScreen)
     EXPECT_FLOAT_EQ(sprite.position.x, 32767.0f);
     EXPECT_FLOAT_EQ(sprite.position.y, -32768.0f);
     EXPECT_FLOAT_EQ(anim.x, 32767.0f);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y)
+            ASSERT_EQ(pixelRgb(screen, x, y), BG) << x << "," << y;
+}
+
+// A position that is not a number has no pixel: such a particle is not drawn
+// at all, whatever its kind, rather than at a pixel that a cast makes up.
+TEST_F(ParticleTest, ParticlesAtAPositionThatIsNoNumberAreNotDrawn)
+{
+    Sprite sprite;
+    ASSERT_EQ(sprite.loadSprite(picture("red.png", 3, 3, 0xFF0000FF)), 0);
+    AnimatedSprite anim;
+    ASSERT_EQ(anim.loadFrame(picture("a.png", 3, 3, 0xFF0000FF)), 0);
+    Particle plain;
+    SpriteParticle sp;
+    sp.sprite = &sprite;
+    AnimatedParticle ap;
+    ap.sprite = &anim;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector2df places[] = {{nan, 5.0f}, {5.0f, nan}, {nan, nan}};
+    for (const Vector2df& at : places)
+    {
+        for (Particle* p : {&plain, static_cast<Particle*>(&sp), static_cast<Particle*>(&ap)})
+        {
+            p->position = at;
+            p->render(screen);
+        }
+    }
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             ASSERT_EQ(pixelRgb(screen, x, y), BG) << x << "," << y;
