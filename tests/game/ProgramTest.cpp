@@ -115,6 +115,20 @@ TEST_F(ProgramTest, ASignalFromTheFirstMomentItIsTakenEndsTheGameCleanly)
     }
 }
 
+TEST_F(ProgramTest, AControlMapWithoutEndGivesTheBuiltInMapAtOnce)
+{
+    // /dev/zero is read up to the bound on text files and refused there; the
+    // game starts on its built-in map as for any unreadable map (without the
+    // bound it filled memory and never started). The wait for the start is
+    // generous for a loaded machine, where the start takes well under a
+    // second, and short enough that a reader without the bound is stopped
+    // before it takes all memory. The file name is looked at as an option
+    // too, hence the first line.
+    runAndTerminate({VANTOR_LUMBROOK, "-C", "/dev/zero"},
+                    lines({"Invalid command line.", "No errors detected.", "Shutting Down.", "Goodbye! ^_^"}), SIGTERM,
+                    10000);
+}
+
 TEST_F(ProgramTest, AFailedStartEndsByItselfInFailureWithTheStartUpError)
 {
     Subprocess game({VANTOR_LUMBROOK}, dataDir(), headless("no_such_driver"));
