@@ -6,6 +6,7 @@
 #include "FloatToInt.h"
 #include "LoadReport.h"
 #include "ScreenSupport.h"
+#include "TextInput.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -199,8 +200,15 @@ ErrorCode Environment::loadLevelFile()
         return LoadReport::check(FILE_NOT_FOUND, LEVEL_FILE);
     }
     std::string line;
-    while (std::getline(in, line))
+    std::size_t budget = TextInput::MAX_BYTES;
+    while (in.good())
     {
+        // A file past the bound on text files is refused as unreadable.
+        if (!TextInput::readLine(in, line, budget))
+        {
+            levelText.clear();
+            return LoadReport::check(FILE_NOT_FOUND, LEVEL_FILE);
+        }
         // A file written with CR LF line ends reads as one written with LF.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "TextInput.h"
+
 #include <cctype>
 #include <fstream>
 
@@ -44,9 +46,16 @@ void TextBox::loadDatabase()
     database.clear();
     std::ifstream in(DATABASE_FILE);
     std::string line;
+    std::size_t budget = TextInput::MAX_BYTES;
     while (in.good())
     {
-        std::getline(in, line);
+        // A database past the bound on text files is no database: the box
+        // shows nothing, as without the file.
+        if (!TextInput::readLine(in, line, budget))
+        {
+            database.clear();
+            break;
+        }
         database += line;
     }
 

@@ -5,6 +5,7 @@
 #include "AtomicFile.h"
 #include "ErrorCodes.h"
 #include "StringUtility.h"
+#include "TextInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -399,6 +400,11 @@ int Parser::saveCommandList(CRstring fileName)
 
 int Parser::loadIniFile(const std::string& fileName)
 {
+    // The library reads a regular file whole, at its size: one past the bound
+    // on text files is refused as unreadable before it is read, and the
+    // values stay as they were.
+    if (TextInput::isTooLarge(fileName))
+        return convertIniResult(SI_FILE);
     return convertIniResult(ini->LoadFile(fileName.c_str()));
 }
 

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "ErrorCodes.h"
 #include "ErrorHandler.h"
+#include "TextInput.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,15 @@ int TextDoc::load(CRstring fileName)
     if (!in.is_open())
         return FILE_NOT_FOUND;
 
-    lines.clear();
+    // Read aside first: a file that goes on past the bound on text files is
+    // refused as unreadable and leaves the lines as they were.
+    std::vector<std::string> read;
+    std::size_t budget = TextInput::MAX_BYTES;
     std::string line;
     while (in.good())
     {
-        std::getline(in, line);
+        if (!TextInput::readLine(in, line, budget))
+            return FILE_NOT_FOUND;
         // Files written with CR LF line ends read like those with LF alone.
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -34,8 +39,9 @@ int TextDoc::load(CRstring fileName)
         // The first empty line (or the end of the file) ends the document.
         if (line == "\n")
             break;
-        lines.push_back(line);
+        read.push_back(line);
     }
+    lines = std::move(read);
     return NO_ERRORS;
 }
 

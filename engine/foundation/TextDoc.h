@@ -14,7 +14,8 @@ class TextDoc
 public:
     TextDoc();
 
-    // 0, or FILE_NOT_FOUND when the file cannot be read (the lines stay).
+    // 0, or FILE_NOT_FOUND when the file cannot be read or goes on for more
+    // than TextInput::MAX_BYTES before its first empty line (the lines stay).
     int load(CRstring fileName);
     // 0, or UNABLE_TO_SAVE_FILE. Lines are joined by one line feed; none
     // follows the last.

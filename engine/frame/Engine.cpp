@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <signal.h>
 
 namespace {
 
@@ -27,6 +28,36 @@ void copyVariables(const std::vector<CommandParam>& from, std::vector<CommandPar
     to.clear();
     for (const CommandParam& param : from)
         to.push_back(param);
+}
+
+// SDL turns SIGTERM and SIGINT into a quit request once its events start,
+// where the program left them at their default; SIGHUP, which a closed
+// terminal sends, it leaves alone, and by default that ends the program on
+// the spot, without its shutdown. SIGHUP is given the handler that SDL gave
+// SIGTERM, so that it asks the game to end in the same way. A SIGHUP that
+// is ignored (nohup) or handled by someone else is left as it is.
+void hangUpAsQuitRequest()
+{
+    struct sigaction terminate = {};
+    struct sigaction hangUp = {};
+    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || sigaction(SIGHUP, nullptr, &hangUp) != 0)
+        return;
+    if (terminate.sa_handler == SIG_DFL || terminate.sa_handler == SIG_IGN || hangUp.sa_handler != SIG_DFL)
+        return;
+    sigaction(SIGHUP, &terminate, nullptr);
+}
+
+// Gives SIGHUP its default back while SIGTERM still holds SDL's handler, as
+// SDL does for its two signals when it shuts down: its handler must not run
+// for a signal once its events are gone.
+void restoreHangUp()
+{
+    struct sigaction terminate = {};
+    struct sigaction hangUp = {};
+    if (sigaction(SIGTERM, nullptr, &terminate) != 0 || sigaction(SIGHUP, nullptr, &hangUp) != 0)
+        return;
+    if (hangUp.sa_handler != SIG_DFL && hangUp.sa_handler != SIG_IGN && hangUp.sa_handler == terminate.sa_handler)
+        signal(SIGHUP, SIG_DFL);
 }
 
 } // namespace
@@ -51,6 +82,7 @@ Engine::~Engine()
     input = nullptr;
     closeAudio();
     quitTTF();
+    restoreHangUp();
     SDL_Quit();
 }
 
@@ -107,6 +139,7 @@ int Engine::startUp()
     GFX::setResolution();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return SDL_INIT_FAILED;
+    hangUpAsQuitRequest();
     const int result = init();
     if (result != NO_ERRORS)
         return result;

@@ -38,7 +38,12 @@ void pressState(int& state)
 
 VirtualPad::VirtualPad() : playerCount(0), currentPlayer(0), event()
 {
-    SDL_JoystickEventState(SDL_ENABLE);
+    // Setting an event state makes SDL drop every queued event, a quit
+    // request sent during start-up included. Joystick events are on from
+    // the start of SDL's events, so they are switched on only when someone
+    // turned them off.
+    if (SDL_JoystickEventState(SDL_QUERY) != SDL_ENABLE)
+        SDL_JoystickEventState(SDL_ENABLE);
     const int count = SDL_NumJoysticks();
     for (int i = 0; i < count; ++i)
     {
@@ -219,8 +224,12 @@ void VirtualPad::joyAxisEvent(const int& target)
 
 void VirtualPad::flushEvents()
 {
+    // Quit requests (the window's close button, SIGTERM, SIGINT) stay queued
+    // for the next poll: SDL sends each only once, so one dropped here would
+    // leave the program running although it was asked to end.
+    SDL_PumpEvents();
     SDL_Event dropped;
-    while (SDL_PollEvent(&dropped))
+    while (SDL_PeepEvents(&dropped, 1, SDL_GETEVENT, SDL_ALLEVENTS & ~SDL_QUITMASK) > 0)
     {
     }
 }

@@ -34,10 +34,11 @@ public:
     void mouseAxisEvent(const int& target, const uint8& axis);
     void joyAxisEvent(const int& target);
 
-    // Takes every queued event and drops it.
+    // Takes every queued event and drops it, except quit requests, which
+    // stay for the next poll.
     void flushEvents();
-    // Drops queued events and clears every state, stick value and pointer
-    // coordinate of the current player, and its key log.
+    // Drops queued events (quit requests stay) and clears every state, stick
+    // value and pointer coordinate of the current player, and its key log.
     void resetKeys();
     // The single resets release their states but leave the queue alone, so
     // that a release already queued still arrives.

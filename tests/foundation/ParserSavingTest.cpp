@@ -1,6 +1,7 @@
 #include "ErrorCodes.h"
 #include "Parser.h"
 #include "TempDir.h"
+#include "TextInput.h"
 
 #include <filesystem>
 #include <limits>
@@ -282,6 +283,24 @@ TEST(ParserIni, FilesRoundTripAndReportErrors)
     Parser twice;
     ASSERT_EQ(twice.loadIniFile(dir.file("twice.ini")), NO_ERRORS);
     EXPECT_EQ(twice.getAllValues("s", "k"), Lines{"second"});
+}
+
+TEST(ParserIni, AFilePastTheBoundOnTextFilesIsRefused)
+{
+    // Filled up to the bound by a comment, a file loads; a byte more and it
+    // is refused as unreadable, the values read before staying.
+    TempDir dir;
+    const auto file = [](const std::string& value, std::size_t size) {
+        const std::string values = "[s]\nk=" + value + "\n;";
+        return values + std::string(size - values.size(), ' ');
+    };
+    dir.write("full.ini", file("full", TextInput::MAX_BYTES));
+    dir.write("over.ini", file("over", TextInput::MAX_BYTES + 1));
+    Parser parser;
+    ASSERT_EQ(parser.loadIniFile(dir.file("full.ini")), NO_ERRORS);
+    EXPECT_EQ(parser.getValue("s", "k"), "full");
+    EXPECT_EQ(parser.loadIniFile(dir.file("over.ini")), FILE_NOT_FOUND);
+    EXPECT_EQ(parser.getValue("s", "k"), "full");
 }
 
 TEST(ParserIni, ConvertIniResult)

@@ -2,6 +2,7 @@
 #include "StdoutCapture.h"
 #include "TempDir.h"
 #include "TextDoc.h"
+#include "TextInput.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,6 +42,53 @@ TEST(TextDoc, LoadOfUnreadableFileKeepsLines)
     EXPECT_EQ(doc.load(dir.file("missing.txt")), FILE_NOT_FOUND);
     EXPECT_EQ(doc.load(dir.path()), FILE_NOT_FOUND);
     EXPECT_EQ(doc.lines, Lines{"keep"});
+}
+
+TEST(TextDoc, ReadingStopsAtTheBoundOnTextFiles)
+{
+    // What a document reads, up to its first empty line, may fill the bound;
+    // a byte more and the file is refused as unreadable, the lines staying.
+    const std::size_t max = TextInput::MAX_BYTES;
+    const std::string line(63, 'k');
+    std::string full;
+    for (std::size_t n = 0; n < max / 64; ++n)
+        full += line + "\n";
+    ASSERT_EQ(full.size(), max);
+    struct Case
+    {
+        const char* what;
+        std::string content;
+        std::size_t lines; // 0: refused
+    };
+    const Case cases[] = {
+        {"lines filling the bound", full, max / 64},
+        {"a byte past the bound", full + "k", 0},
+        {"one line without end", std::string(max + 1, 'z'), 0},
+        {"an empty line before the bound", "a\n\n" + std::string(max + 1, 'z'), 1},
+    };
+    TempDir dir;
+    for (const Case& c : cases)
+    {
+        dir.write("big.txt", c.content);
+        TextDoc doc;
+        doc.append("previous");
+        EXPECT_EQ(doc.load(dir.file("big.txt")), c.lines > 0 ? NO_ERRORS : FILE_NOT_FOUND) << c.what;
+        if (c.lines > 0)
+            EXPECT_EQ(doc.lines.size(), c.lines) << c.what;
+        else
+            EXPECT_EQ(doc.lines, Lines{"previous"}) << c.what;
+    }
+}
+
+TEST(TextDoc, AFileWithoutEndIsReadUpToTheBound)
+{
+    // A device that never ends (and never gives a line feed): refused at the
+    // bound, at once, rather than read until memory runs out.
+    ASSERT_TRUE(std::filesystem::is_character_file("/dev/zero"));
+    TextDoc doc;
+    doc.append("previous");
+    EXPECT_EQ(doc.load("/dev/zero"), FILE_NOT_FOUND);
+    EXPECT_EQ(doc.lines, Lines{"previous"});
 }
 
 TEST(TextDoc, SaveJoinsLinesWithoutTrailingLineFeed)

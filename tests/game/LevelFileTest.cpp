@@ -5,6 +5,7 @@
 #include "GameSupport.h"
 #include "StdoutCapture.h"
 #include "TempDir.h"
+#include "TextInput.h"
 #include "VideoFixture.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,39 @@ TEST(LevelFile, AMissingFileIsReported)
     EXPECT_EQ(out.finish(), "Vantor says: File not found. levels/Level1.txt\n");
     EXPECT_FALSE(world.mask);
     EXPECT_TRUE(world.levelText.empty());
+}
+
+TEST(LevelFile, AFilePastTheBoundOnTextFilesIsReportedAsUnreadable)
+{
+    const std::string level = "Name=\"Brook\"items=(1,2,3)\n" + section(1, 800);
+    const std::string filler(TextInput::MAX_BYTES - level.size(), ' ');
+    Environment& world = Environment::getInstance();
+    {
+        LevelFolder folder(level + filler);
+        StdoutCapture out;
+        world.loadLevel();
+        out.finish();
+        EXPECT_EQ(world.levelName, "Brook") << "a file that fills the bound is read";
+    }
+    struct Case
+    {
+        const char* what;
+        std::string content; // empty: a link to /dev/zero
+    };
+    for (const Case& c : {Case{"a byte past the bound", level + filler + " "}, Case{"a file without end", ""}})
+    {
+        TempDir dir;
+        std::filesystem::create_directory(dir.file("levels"));
+        if (c.content.empty())
+            std::filesystem::create_symlink("/dev/zero", dir.file("levels/Level1.txt"));
+        else
+            dir.write("levels/Level1.txt", c.content);
+        WorkingDirectory enter(dir.path());
+        StdoutCapture out;
+        EXPECT_EQ(world.loadLevel(), FILE_NOT_FOUND) << c.what;
+        EXPECT_EQ(out.finish(), "Vantor says: File not found. levels/Level1.txt\n") << c.what;
+        EXPECT_TRUE(world.levelText.empty()) << c.what;
+    }
 }
 
 // The pictures are converted to the screen's format, so this one needs a

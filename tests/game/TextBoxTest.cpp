@@ -1,6 +1,7 @@
 #include "TextBox.h"
 
 #include "TempDir.h"
+#include "TextInput.h"
 #include "VideoFixture.h"
 #include "WorkingDirectory.h"
 
@@ -183,6 +184,25 @@ TEST_F(TextBoxTest, ShortEntriesAndUnknownKeysEndTheirReveal)
     steps(1);
     EXPECT_TRUE(box->finished);
     EXPECT_EQ(box->fullLines, (Lines{"", "", ""}));
+}
+
+TEST_F(TextBoxTest, ADatabasePastTheBoundOnTextFilesIsNone)
+{
+    const std::string entry = "Bye=\"Ciao\"+\"";
+    const std::string filler(TextInput::MAX_BYTES - entry.size() - 1, ' ');
+    load(entry + "\n" + filler);
+    EXPECT_TRUE(box->database == entry + filler);
+    load(entry + "\n" + filler + "!");
+    EXPECT_EQ(box->database.size(), 0u);
+
+    // A database without end is read up to the bound only.
+    fs::remove(dir.file("text/Text_Database.txt"));
+    fs::create_symlink("/dev/zero", dir.file("text/Text_Database.txt"));
+    box->loadDatabase();
+    EXPECT_EQ(box->database.size(), 0u);
+    box->showText("Bye");
+    steps(1);
+    EXPECT_TRUE(box->finished);
 }
 
 TEST_F(TextBoxTest, FurtherEntriesAppendUntilTheNextLoad)

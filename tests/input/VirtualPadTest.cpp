@@ -541,7 +541,38 @@ TEST_F(VirtualPadTest, ResetKeysDropsTheQueueAndClearsTheRecord)
     EXPECT_TRUE(r.keyLog.empty());
 
     pad.update();
-    EXPECT_EQ(downStates(), Names{}); // the queued press and quit were dropped
+    // The queued press was dropped; the quit request reaches the poll.
+    EXPECT_EQ(downStates(), Names{"quit"});
+}
+
+TEST_F(VirtualPadTest, QuitRequestsOutliveTheResetOfAPadAndTheBuildingOfOne)
+{
+    // Close requests arriving among key and button events, just before the
+    // reset of a running input object or the one of a new object at start-up.
+    for (const bool freshPad : {false, true})
+    {
+        SCOPED_TRACE(freshPad ? "building a pad" : "resetKeys");
+        key(SDLK_z, true);
+        quit();
+        mouseButton(SDL_BUTTON_LEFT, true);
+        quit();
+        std::unique_ptr<VirtualPad> fresh;
+        if (freshPad)
+            fresh = std::make_unique<VirtualPad>();
+        else
+            pad.resetKeys();
+        VirtualPad& reset = freshPad ? *fresh : pad;
+        VirtualPadPlayer& r = reset.players[reset.currentPlayer];
+        EXPECT_EQ(r.quit, RELEASED);
+
+        reset.update();
+        EXPECT_EQ(r.quit, HELD) << "both requests arrive";
+        EXPECT_EQ(r.b, RELEASED);
+        EXPECT_EQ(r.mouseLeft, RELEASED);
+        EXPECT_TRUE(r.keyLog.empty());
+        SDL_Event e;
+        EXPECT_EQ(SDL_PollEvent(&e), 0);
+    }
 }
 
 TEST_F(VirtualPadTest, FlushEventsEmptiesAFullQueue)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,16 @@ Subprocess::Subprocess(const std::vector<std::string>& argv, const std::string& 
         close(errPipe[1]);
         if (!workDir.empty() && chdir(workDir.c_str()) != 0)
             _exit(126);
+        // A test killed at its timeout takes the program with it, rather than
+        // leave it running on its own.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The program starts with the signals as a terminal gives them, even
+        // when the tests were started with one ignored (nohup) or blocked.
+        for (const int sig : {SIGHUP, SIGINT, SIGTERM})
+            std::signal(sig, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         for (const auto& [name, value] : env)
         {
             if (value.empty())
