@@ -1,8 +1,6 @@
 #include "GameSupport.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace GameSupport
@@ -39,26 +37,6 @@ std::string dataFolder()
 {
     const char* dir = std::getenv("VANTOR_DATA_DIR");
     return dir != nullptr ? dir : "";
-}
-
-void mirrorDataFolder(const std::string& into)
-{
-    namespace fs = std::filesystem;
-    const fs::path from = dataFolder();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from))
-    {
-        const fs::path to = fs::path(into) / fs::relative(entry.path(), from);
-        if (entry.is_directory())
-            fs::create_directories(to);
-        else
-            fs::create_symlink(fs::absolute(entry.path()), to);
-    }
-}
-
-void replaceFile(const std::string& path, const std::string& bytes)
-{
-    std::filesystem::remove(path);
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void setButtons(VirtualPad& pad, const Buttons& b)

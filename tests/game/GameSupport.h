@@ -32,12 +32,6 @@ void pushKey(Uint8 type, SDLKey key);
 
 // The generated data folder.
 std::string dataFolder();
-// Mirrors the data folder into an empty folder: its folders made anew, each
-// file a link to the original, so that a test can replace or remove any of
-// them without touching the data folder itself.
-void mirrorDataFolder(const std::string& into);
-// Replaces a file of a mirrored folder by the bytes given.
-void replaceFile(const std::string& path, const std::string& bytes);
 
 // The current player's buttons of a pad: the hero reads left, right, x, a.
 struct Buttons

@@ -1,8 +1,8 @@
 #include "SoundSystem.h"
 
 #include "Audio.h"
+#include "DataFolderCopy.h"
 #include "GameFixture.h"
-#include "GameSupport.h"
 #include "StdoutCapture.h"
 #include "TempDir.h"
 
@@ -170,9 +170,8 @@ TEST_F(SoundSystemTest, ACorruptSoundIsNotReportedAsMissing)
 {
     // The data folder's sounds, one of them replaced by bytes that are no
     // sound at all.
-    TempDir dir;
-    GameSupport::mirrorDataFolder(dir.path());
-    GameSupport::replaceFile(dir.file("sounds/Land.ogg"), "OggS but not really a sound");
+    DataFolderCopy dir;
+    dir.replace("sounds/Land.ogg", "OggS but not really a sound");
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
     SoundSystem& sounds = SoundSystem::getInstance();
     StdoutCapture capture;

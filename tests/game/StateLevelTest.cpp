@@ -1,6 +1,7 @@
 // The level screen frame by frame on the generated level: the two endings,
 // the part change at the left edge, and a level file that is missing.
 #include "Camera.h"
+#include "DataFolderCopy.h"
 #include "Effect.h"
 #include "Environment.h"
 #include "GameFixture.h"
@@ -15,7 +16,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -156,15 +156,14 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        GameSupport::mirrorDataFolder(dir.path());
         std::string text = dir.read("levels/Level1.txt");
         const size_t previous = text.find("previous=(2)");
         ASSERT_NE(previous, std::string::npos);
-        GameSupport::replaceFile(dir.file("levels/Level1.txt"), text.replace(previous, 12, "previous=(1)"));
+        dir.replace("levels/Level1.txt", text.replace(previous, 12, "previous=(1)"));
         enter = std::make_unique<WorkingDirectory>(dir.path());
     }
 
-    TempDir dir;
+    DataFolderCopy dir;
     std::unique_ptr<WorkingDirectory> enter;
 };
 
@@ -207,15 +206,14 @@ TEST_F(SelfNamedPartTest, WalkingOutAtItsLeftKeepsThePartOnTheScreenWithOneError
 
 TEST_F(GameFixture, EveryPictureOfTheLevelThatFailsToLoadIsNamed)
 {
-    TempDir dir;
-    GameSupport::mirrorDataFolder(dir.path());
+    DataFolderCopy dir;
     const std::string corrupt = "\x89PNG\r\n\x1a\n but cut short";
     const char* const missing[] = {"images/Hero_WalkingLeft.png", "images/Items.png", "images/Level1_1_Mask.png"};
     const char* const broken[] = {"images/Monster_Idle.png", "images/Umbrella_Impact.png", "images/Level1_1_Far.png"};
     for (const char* file : missing)
-        std::filesystem::remove(dir.file(file));
+        dir.remove(file);
     for (const char* file : broken)
-        GameSupport::replaceFile(dir.file(file), corrupt);
+        dir.replace(file, corrupt);
     WorkingDirectory enter(dir.path());
     StdoutCapture out;
     {
