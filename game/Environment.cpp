@@ -19,12 +19,6 @@ const char* const LEVEL_FILE = "levels/Level1.txt";
 // Where the enemies stand whenever a part is entered.
 const int ENEMY_STARTS[Environment::ENEMY_COUNT][2] = {{920, 950}, {1575, 865}, {644, 326}};
 
-void reportProblem(const std::string& what)
-{
-    // One line in the game's error style, naming the file and what is wrong.
-    LoadReport::check(PARSE_ERROR, std::string(LEVEL_FILE) + ": " + what);
-}
-
 // The searches of the level text. Each value starts two characters after
 // its key and runs up to its terminator; a key, value start or terminator
 // that is not there makes the read fail, and the caller keeps its default.
@@ -105,26 +99,21 @@ public:
     std::string::size_type at;
 };
 
-// The item tuples (T,X,Y) that follow "items=", T one character.
-void readItems(const std::string& text, std::string::size_type from, Item* items, int count)
+// The item tuples (T,X,Y) that follow "items=", T one character. The
+// problem that ended the list early, or empty when the list was read whole.
+std::string readItems(const std::string& text, std::string::size_type from, Item* items, int count)
 {
     TextReader reader(text, from);
     std::string::size_type at = reader.valueOf("items");
     if (at == std::string::npos)
-    {
-        reportProblem("no key \"items\"");
-        return;
-    }
+        return "no key \"items\"";
     while (true)
     {
         std::string::size_type comma = 0, close = 0;
         int x = 0, y = 0;
         if (at >= text.size() || !reader.number(at + 2, ',', x, comma) ||
             !reader.number(comma + 1, ')', y, close))
-        {
-            reportProblem("an item is not written as (T,X,Y)");
-            return;
-        }
+            return "an item is not written as (T,X,Y)";
         const int type = std::atoi(std::string(1, text[at]).c_str());
         for (int slot = 0; slot < count; ++slot)
         {
@@ -136,7 +125,7 @@ void readItems(const std::string& text, std::string::size_type from, Item* items
             break;
         }
         if (close + 1 >= text.size() || text[close + 1] != '(')
-            return;
+            return std::string();
         at = close + 2;
     }
 }
@@ -151,7 +140,8 @@ Environment& Environment::getInstance()
 
 Environment::Environment()
     : partChangePending(false), scrollX(0), scrollY(0), levelName(), currentPart(1), layer0(), layer1(), layer2(),
-      layer3(), mask(), items(), enemies(), levelText()
+      layer3(), mask(), items(), enemies(), levelText(), noNextPart(false), noPreviousPart(false), layerTiles(),
+      reportedLines()
 {
     resetPartFields();
 }
@@ -168,6 +158,18 @@ void Environment::resetPartFields()
     nextHeroY = 0;
     prevHeroX = 0;
     prevHeroY = 0;
+}
+
+void Environment::reportOnce(const std::string& line)
+{
+    if (!line.empty() && reportedLines.insert(line).second)
+        LoadReport::print(line);
+}
+
+void Environment::reportProblem(const std::string& what)
+{
+    // One line in the game's error style, naming the file and what is wrong.
+    reportOnce(LoadReport::line(PARSE_ERROR, std::string(LEVEL_FILE) + ": " + what));
 }
 
 const CollisionMask& Environment::currentMask() const
@@ -193,11 +195,18 @@ ErrorCode Environment::loadLevelFile()
     levelName.clear();
     levelText.clear();
     currentPart = 1;
+    // The file is read anew, so what it gets wrong is told anew.
+    reportedLines.clear();
+    // The level's items are the file's: a second load must not add them
+    // again beside those of the first.
+    for (Item& item : items)
+        item.type = ITEM_FREE;
 
     std::ifstream in(LEVEL_FILE);
     if (!in)
     {
-        return LoadReport::check(FILE_NOT_FOUND, LEVEL_FILE);
+        reportOnce(LoadReport::line(FILE_NOT_FOUND, LEVEL_FILE));
+        return FILE_NOT_FOUND;
     }
     std::string line;
     std::size_t budget = TextInput::MAX_BYTES;
@@ -230,7 +239,12 @@ ErrorCode Environment::loadLevelFile()
         levelName = levelText.substr(name + 6, quote - name - 6);
         itemsFrom = quote;
     }
-    readItems(levelText, itemsFrom, items, ITEM_COUNT);
+    const std::string itemProblem = readItems(levelText, itemsFrom, items, ITEM_COUNT);
+    if (!itemProblem.empty())
+    {
+        reportProblem(itemProblem);
+        result = PARSE_ERROR;
+    }
     return result;
 }
 
@@ -252,20 +266,38 @@ ErrorCode Environment::loadPart()
     };
 
     resetPartFields();
+    bool readNext = false, readPrevious = false;
     if (section == std::string::npos)
         missing("");
     else
     {
         if (!reader.pair("dimensions", partWidth, partHeight))
             missing("dimensions");
-        if (!reader.single("next", nextPart))
+        readNext = reader.single("next", nextPart);
+        if (!readNext)
             missing("next");
-        if (!reader.single("previous", previousPart))
+        readPrevious = reader.single("previous", previousPart);
+        if (!readPrevious)
             missing("previous");
         if (!reader.pair("nextHeroPos", nextHeroX, nextHeroY))
             missing("nextHeroPos");
         if (!reader.pair("prevHeroPos", prevHeroX, prevHeroY))
             missing("prevHeroPos");
+    }
+    // A part that names itself as its neighbour has none on that side:
+    // entering it again would put the hero back beyond the same edge, and
+    // the part would reload for ever.
+    noNextPart = nextPart == currentPart;
+    noPreviousPart = previousPart == currentPart;
+    if (readNext && noNextPart)
+    {
+        reportProblem(header + " names itself as its next part; it has none");
+        result = PARSE_ERROR;
+    }
+    if (readPrevious && noPreviousPart)
+    {
+        reportProblem(header + " names itself as its previous part; it has none");
+        result = PARSE_ERROR;
     }
 
     const Colour magenta = ScreenSupport::named(MAGENTA);
@@ -278,7 +310,7 @@ ErrorCode Environment::loadPart()
         layer(k).image.clear();
         if (!file.empty())
         {
-            layer(k).loadSprite(file);
+            reportOnce(LoadReport::fileLine(layer(k).loadSprite(file), file));
             layer(k).image.setTransparentColour(0, magenta);
         }
         layerTiles[k].build(layer(k).image);
@@ -292,7 +324,7 @@ ErrorCode Environment::loadPart()
     mask.reset();
     mask = std::make_unique<CollisionMask>();
     if (!maskFile.empty())
-        mask->image.loadImage(maskFile);
+        reportOnce(LoadReport::fileLine(mask->image.loadImage(maskFile), maskFile));
     return result;
 }
 
@@ -364,8 +396,10 @@ void Environment::renderLayer(int k)
     tiles.render(sprite.screen, static_cast<int>(sprite.position.x), static_cast<int>(sprite.position.y));
 }
 
-void Environment::changePart(int target)
+bool Environment::changePart(int target)
 {
+    if ((target == NEXT_PART && noNextPart) || (target == PREVIOUS_PART && noPreviousPart))
+        return false;
     if (target == NEXT_PART)
         currentPart = nextPart;
     else if (target == PREVIOUS_PART)
@@ -374,6 +408,7 @@ void Environment::changePart(int target)
         currentPart = target;
     partChangePending = true;
     Effect::getInstance().fadeOut(20, ScreenSupport::named(BLACK));
+    return true;
 }
 
 std::pair<int, int> Environment::getHeroStart(int target) const

@@ -11,6 +11,7 @@
 #include "Sprite.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -31,7 +32,9 @@ enum PartTarget
 // Keys are found by plain substring search and each value starts two
 // characters after its key (an equals sign and a bracket or quote). Every
 // search is checked: a key or section that is not there prints one error
-// line and leaves a safe default in place.
+// line and leaves a safe default in place. The level's error lines, and
+// those of its pictures, are printed once for each reading of the file,
+// not again whenever a part is entered anew.
 class Environment
 {
 public:
@@ -48,8 +51,10 @@ public:
     Environment& operator=(const Environment&) = delete;
 
     // Reads the level file and enters part 1. FILE_NOT_FOUND when the file
-    // cannot be read (nothing is loaded then), PARSE_ERROR when keys or the
-    // part's section are missing (their defaults are used), else NO_ERRORS.
+    // cannot be read (nothing is loaded then), PARSE_ERROR when keys, items
+    // or the part's section are missing or cannot be read (their defaults
+    // are used, the items read before the problem stay), else NO_ERRORS.
+    // The item slots are emptied first.
     ErrorCode loadLevel();
     ErrorCode loadLevelFile();
     // Enters part currentPart.
@@ -58,8 +63,10 @@ public:
     // Everything behind the hero, and the front layer over it.
     void renderBack();
     void renderFront();
-    // Asks for a part change, carried out once the overlay is opaque.
-    void changePart(int target);
+    // Asks for a part change, carried out once the overlay is opaque; true
+    // when it did. The current part's next or previous part is refused when
+    // the part names itself there: it has no neighbour on that side.
+    bool changePart(int target);
     // Loads the part asked for when a change waits and the overlay is
     // opaque, and starts the fade-in; true when it did. The hero calls it
     // before it places itself and the camera, so that both go by the part
@@ -98,14 +105,22 @@ public:
 private:
     Environment();
     void resetPartFields();
+    // Prints the line unless it was printed since the file was read.
+    void reportOnce(const std::string& line);
+    // A problem of the level file, on the level file's error line.
+    void reportProblem(const std::string& what);
     // layer0 to layer3 by number.
     Sprite& layer(int k);
     // Draws a layer through its tiles while it is the picture they were cut
     // from, else as the sprite draws itself.
     void renderLayer(int k);
 
+    // The current part names itself as its next or previous part.
+    bool noNextPart;
+    bool noPreviousPart;
     // The four layers cut into tiles as each part loads them.
     LayerTiles layerTiles[4];
+    std::set<std::string> reportedLines;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Hud.h"
 
 #include "LoadReport.h"
+#include "ScreenSupport.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ const float ICON_Y = 35.0f;
 const float ICON_STEP = 17.0f;
 // The most the seven digits can show; a larger score shows as this.
 const int MAX_SCORE = 9999999;
+const char* const DIGITS_FILE = "images/NumberSheet.png";
 
 } // namespace
 
@@ -29,13 +31,13 @@ Hud& Hud::getInstance()
 Hud::Hud() : health(FULL_HEALTH), lives(3), score(0)
 {
     // A picture that fails to load is reported and draws nothing.
-    LoadReport::check(hud.loadSprite("images/HUD.png"));
+    ScreenSupport::loadSprite(hud, "images/HUD.png");
     hud.position = Vector2df(8.0f, 8.0f);
-    LoadReport::check(hud2.loadSprite("images/HUD2.png"));
+    ScreenSupport::loadSprite(hud2, "images/HUD2.png");
     hud2.position = Vector2df(629.0f, 23.0f);
-    LoadReport::check(healthIcon.loadSprite("images/Health.png"));
+    ScreenSupport::loadSprite(healthIcon, "images/Health.png");
     healthIcon.position = Vector2df(ICON_X, ICON_Y);
-    LoadReport::check(digits.loadImageSheetKeyed("images/NumberSheet.png", 10, 1));
+    LoadReport::checkFile(digits.loadImageSheetKeyed(DIGITS_FILE, 10, 1), DIGITS_FILE);
 }
 
 Hud::~Hud()

@@ -2,6 +2,7 @@
 
 #include "Camera.h"
 #include "Hud.h"
+#include "LoadReport.h"
 #include "SoundSystem.h"
 
 #include <cstdlib>
@@ -10,6 +11,8 @@ namespace
 {
 constexpr int SIZE = 40;
 constexpr int SPARKLE_UPDATES = 32;
+const char* const ITEMS_FILE = "images/Items.png";
+const char* const SPARKLE_FILE = "images/Bling.png";
 
 // Every slot shows the same two pictures, and the level holds 256 slots:
 // the pictures are read once and the slots share their surfaces. Never
@@ -20,8 +23,8 @@ struct SharedPictures
     Image sparkle;
     SharedPictures()
     {
-        items.loadImage("images/Items.png");
-        sparkle.loadImage("images/Bling.png");
+        LoadReport::checkFile(items.loadImage(ITEMS_FILE), ITEMS_FILE);
+        LoadReport::checkFile(sparkle.loadImage(SPARKLE_FILE), SPARKLE_FILE);
     }
 };
 

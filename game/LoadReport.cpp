@@ -2,7 +2,19 @@
 
 #include "ErrorHandler.h"
 
+#include <fstream>
 #include <iostream>
+
+namespace
+{
+std::string errorLine(ErrorCode code)
+{
+    std::string text = ErrorHandler("Vantor says: ", false).getErrorString(code);
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+}
 
 namespace LoadReport
 {
@@ -13,14 +25,47 @@ ErrorCode check(ErrorCode code)
     return code;
 }
 
-ErrorCode check(ErrorCode code, const std::string& file)
+ErrorCode check(ErrorCode code, const std::string& what)
+{
+    print(line(code, what));
+    return code;
+}
+
+ErrorCode checkFile(ErrorCode code, const std::string& file)
+{
+    print(fileLine(code, file));
+    return code;
+}
+
+std::string line(ErrorCode code, const std::string& what)
 {
     if (code == NO_ERRORS)
-        return code;
-    std::string line = ErrorHandler("Vantor says: ", false).getErrorString(code);
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    std::cout << line << ' ' << file << std::endl;
-    return code;
+        return std::string();
+    return errorLine(code) + ' ' + what;
+}
+
+std::string fileLine(ErrorCode code, const std::string& file)
+{
+    if (code == NO_ERRORS)
+        return std::string();
+    // The sound and music loaders give "not found" for any failure; a file
+    // that is there could not be read as what it should be, and that is
+    // what the picture loader's code says.
+    ErrorCode shown = code;
+    if (code == FILE_NOT_FOUND && std::ifstream(file))
+        shown = UNABLE_TO_OPEN_FILE;
+    const std::string text = errorLine(shown);
+    // SDL's text on the picture loader's line often ends in the file's name
+    // already ("Couldn't open images/HUD.png").
+    const std::string named = ' ' + file;
+    if (text.size() >= named.size() && text.compare(text.size() - named.size(), named.size(), named) == 0)
+        return text;
+    return text + named;
+}
+
+void print(const std::string& line)
+{
+    if (!line.empty())
+        std::cout << line << std::endl;
 }
 }

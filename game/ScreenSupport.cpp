@@ -35,11 +35,16 @@ Colour named(NamedColour n)
 
 void loadScreen(Background& picture, CRstring file, bool dropKey)
 {
-    LoadReport::check(picture.loadImage(file));
+    LoadReport::checkFile(picture.loadImage(file), file);
     if (dropKey && !picture.image.frames.empty() && picture.image.frames.back().surface != nullptr)
         SDL_SetColorKey(picture.image.frames.back().surface, 0, 0);
     picture.x = 0;
     picture.y = 0;
+}
+
+void loadSprite(Sprite& sprite, CRstring file)
+{
+    LoadReport::checkFile(sprite.loadSprite(file), file);
 }
 
 void setUpCover(Rectangle& cover, NamedColour colour, int alpha)

@@ -5,6 +5,7 @@
 #include "BaseState.h"
 #include "Colour.h"
 #include "Rectangle.h"
+#include "Sprite.h"
 #include "Types.h"
 
 class VirtualPadPlayer;
@@ -26,6 +27,9 @@ Colour named(NamedColour n);
 // covers the whole screen. A picture that failed to load has no frame and
 // is left alone. It is placed at (0, 0).
 void loadScreen(Background& picture, CRstring file, bool dropKey);
+// Loads a sprite's picture (keyed on its pixel (0, 0)); a failed load is
+// reported with the file's name and leaves the sprite without a picture.
+void loadSprite(Sprite& sprite, CRstring file);
 // An 800 x 480 cover of one colour at (0, 0) with that opacity.
 void setUpCover(Rectangle& cover, NamedColour colour, int alpha);
 // Sets the cover's opacity.

@@ -1,5 +1,6 @@
 #include "SoundSystem.h"
 
+#include "Audio.h"
 #include "LoadReport.h"
 
 #include <cstdlib>
@@ -36,10 +37,17 @@ SoundSystem::~SoundSystem()
 
 void SoundSystem::loadSounds()
 {
-    // A missing file is reported and leaves its slot empty; an empty slot
-    // plays nothing.
+    // Without an audio device no sample can load: one line says so, rather
+    // than one per sound, and the slots stay empty.
+    if (!isAudioOpen())
+    {
+        LoadReport::print("Vantor says: No audio device could be opened; the game plays without sound.");
+        return;
+    }
+    // A file that fails to load is reported and leaves its slot empty; an
+    // empty slot plays nothing.
     for (int slot = 0; slot < LOADED_SLOTS; ++slot)
-        LoadReport::check(slots[slot].load(soundFiles[slot]));
+        LoadReport::checkFile(slots[slot].load(soundFiles[slot]), soundFiles[slot]);
 }
 
 void SoundSystem::play(SoundId id)

@@ -38,8 +38,8 @@ public:
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
 
-    // Loads slots 0 to 19 from "sounds/"; a file that is missing leaves its
-    // slot empty.
+    // Loads slots 0 to 19 from "sounds/"; a file that fails to load leaves
+    // its slot empty, and without an audio device every slot stays empty.
     void loadSounds();
     // Plays the sound of the id over whatever is playing; a thunder clap
     // that is still sounding is not started again.

@@ -1,6 +1,7 @@
 #include "SpriteLoading.h"
 
 #include "Colour.h"
+#include "LoadReport.h"
 #include "Timer.h"
 
 namespace SpriteLoading
@@ -15,7 +16,7 @@ void keyOnMagenta(AnimatedSprite& sprite)
 
 void loadSheet(AnimatedSprite& sprite, CRstring file, uint frames, int loops, StepTime step)
 {
-    sprite.loadFrames(file, frames, 1);
+    LoadReport::checkFile(sprite.loadFrames(file, frames, 1), file);
     keyOnMagenta(sprite);
     sprite.loops = loops;
     if (step == STEP_100_MS)
@@ -29,7 +30,7 @@ void loadSheet(AnimatedSprite& sprite, CRstring file, uint frames, int loops, St
 
 void loadSingle(AnimatedSprite& sprite, CRstring file)
 {
-    sprite.loadFrame(file);
+    LoadReport::checkFile(sprite.loadFrame(file), file);
     keyOnMagenta(sprite);
 }
 }

@@ -5,7 +5,9 @@
 #include "Types.h"
 
 // How the game's characters set up their animations: a sheet of frames in
-// one row, every frame keyed on MAGENTA, a loop count and a step time.
+// one row, every frame keyed on MAGENTA, a loop count and a step time. A
+// picture that fails to load is reported with its file's name and leaves
+// the animation without frames.
 namespace SpriteLoading
 {
 // Step times: 100 ms (tenths of a second), 50 ms, or the sprite's default.

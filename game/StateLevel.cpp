@@ -16,6 +16,7 @@ namespace
 {
 constexpr int FLASH_STEP = 75;
 constexpr int MUSIC_STEP = 75;
+const char* const MUSIC_FILE = "Sounds/RainAndThunder.ogg";
 }
 
 using ScreenSupport::named;
@@ -32,7 +33,7 @@ void StateLevel::init()
     const ErrorCode loaded = Environment::getInstance().loadLevel();
     hero.input = input;
     Camera::getInstance().setLimits(120, 120, 200, 200);
-    LoadReport::check(music.loadMusic("Sounds/RainAndThunder.ogg"));
+    LoadReport::checkFile(music.loadMusic(MUSIC_FILE), MUSIC_FILE);
     music.setLooping(true);
     music.play();
     music.setVolume(MIX_MAX_VOLUME);
@@ -105,10 +106,14 @@ void StateLevel::update()
     const int screenX = hero.x - Camera::getInstance().x;
     if (screenX < -180)
     {
-        const std::pair<int, int> start = world.getHeroStart(PREVIOUS_PART);
-        hero.pendingX = start.first;
-        hero.pendingY = start.second;
-        world.changePart(PREVIOUS_PART);
+        // Without a previous part the hero stays where it is: an entry
+        // position it waited for would hold it still for good.
+        if (world.changePart(PREVIOUS_PART))
+        {
+            const std::pair<int, int> start = world.getHeroStart(PREVIOUS_PART);
+            hero.pendingX = start.first;
+            hero.pendingY = start.second;
+        }
     }
     else if (screenX > 760)
     {

@@ -26,6 +26,7 @@ const int MUSIC_FULL_VOLUME = 100;
 const int MUSIC_SWELL_STEP = 2;
 const int MUSIC_DROP_STEP = 75;
 const int BLINK_STEP = 5;
+const char* const MUSIC_FILE = "Sounds/Rain.ogg";
 
 } // namespace
 
@@ -48,8 +49,8 @@ void StateTitle::init()
     // files carry is not applied; the title picture keeps its own.
     for (int i = 0; i <= LOGO_COUNT; ++i)
         ScreenSupport::loadScreen(screens[i], screenFiles[i], i < LOGO_COUNT);
-    LoadReport::check(titleLogo.loadSprite("images/Title_Logo.png"));
-    LoadReport::check(pressStart.loadSprite("images/Title_PressStart.png"));
+    ScreenSupport::loadSprite(titleLogo, "images/Title_Logo.png");
+    ScreenSupport::loadSprite(pressStart, "images/Title_PressStart.png");
     titleLogo.position = Vector2df(0.0f, 0.0f);
 
     pressStart.image.setAlpha(0);
@@ -57,7 +58,7 @@ void StateTitle::init()
     startPressed = false;
     blinkStep = BLINK_STEP;
 
-    LoadReport::check(music.loadMusic("Sounds/Rain.ogg"));
+    LoadReport::checkFile(music.loadMusic(MUSIC_FILE), MUSIC_FILE);
     music.setLooping(true);
     music.play();
     music.setVolume(MUSIC_START_VOLUME);

@@ -1,6 +1,7 @@
 // Reading the level file: the text the lines make, keys found by search and
 // values read from two characters past them, item tuples, part sections,
 // and what a missing file, key or section does.
+#include "Effect.h"
 #include "Environment.h"
 #include "GameSupport.h"
 #include "StdoutCapture.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -50,7 +52,8 @@ TEST(LevelFile, KeysAndValuesSplitOverLinesAndCrLfEnds)
     Environment& world = Environment::getInstance();
     StdoutCapture out;
     EXPECT_EQ(world.loadLevel(), NO_ERRORS);
-    EXPECT_EQ(out.finish(), "");
+    // Only the pictures, which are not there, have lines of their own.
+    EXPECT_EQ(out.finish().find("Parser Error"), std::string::npos);
     EXPECT_EQ(world.levelName, "Rainy Lane");
     EXPECT_EQ(world.levelText.find('\r'), std::string::npos);
     EXPECT_EQ(world.items[0].type, 3);
@@ -173,6 +176,130 @@ TEST(LevelFile, UnterminatedValuesAreNotRead)
     EXPECT_EQ(world.items[0].type, 3);
     EXPECT_EQ(world.items[1].type, 0);
     EXPECT_EQ(world.nextPart, 0);
+}
+
+TEST(LevelFile, ItemsThatCannotBeReadAreParseErrorsAndThePartStillLoads)
+{
+    struct Case
+    {
+        const char* what;
+        std::string items;
+        int readBefore;
+    };
+    const Case cases[] = {
+        {"no items key", "", 0},
+        {"x beyond the world's reach", "items=(3,10,20)(4,99999999999,5)", 1},
+        {"y beyond the world's reach", "items=(3,10,20)(5,6,7)(4,5,-20000000)", 2},
+    };
+    Environment& world = Environment::getInstance();
+    for (const Case& c : cases)
+    {
+        LevelFolder folder("Name=\"L\"\n" + c.items + "\n" + section(1, 900));
+        StdoutCapture out;
+        EXPECT_EQ(world.loadLevel(), PARSE_ERROR) << c.what;
+        const std::string lines = out.finish();
+        EXPECT_NE(lines.find("Vantor says: Parser Error. Check script. levels/Level1.txt: "), std::string::npos)
+            << c.what << ": " << lines;
+        int read = 0;
+        for (const Item& item : world.items)
+            read += item.type != ITEM_FREE;
+        EXPECT_EQ(read, c.readBefore) << c.what << ": the items before the problem stay";
+        EXPECT_EQ(world.partWidth, 900) << c.what;
+        EXPECT_EQ(world.nextPart, 2) << c.what;
+    }
+}
+
+TEST(LevelFile, LoadingAgainFillsTheSlotsAnewInsteadOfAddingTheItems)
+{
+    LevelFolder folder("Name=\"L\"\nitems=(3,10,20)(4,30,40)(5,50,60)\n" + section(1, 900));
+    Environment& world = Environment::getInstance();
+    ASSERT_EQ(world.loadLevel(), NO_ERRORS);
+    world.items[1].type = ITEM_COLLECTED;
+    world.items[7].type = ITEM_HEALTH;
+    ASSERT_EQ(world.loadLevel(), NO_ERRORS);
+    const int types[] = {3, 4, 5};
+    for (int slot = 0; slot < Environment::ITEM_COUNT; ++slot)
+        EXPECT_EQ(world.items[slot].type, slot < 3 ? types[slot] : ITEM_FREE) << "slot " << slot;
+    EXPECT_EQ(world.items[1].x, 30);
+    EXPECT_EQ(world.items[2].y, 60);
+}
+
+TEST(LevelFile, APartNamingItselfAsNeighbourHasNoneOnThatSide)
+{
+    std::string part1 = section(1, 900);
+    part1.replace(part1.find("next=(2)"), 8, "next=(1)");
+    part1.replace(part1.find("previous=(0)"), 12, "previous=(1)");
+    LevelFolder folder("Name=\"L\"\nitems=(1,0,0)\n" + part1 + section(2, 1200));
+    Environment& world = Environment::getInstance();
+    Effect& effect = Effect::getInstance();
+    StdoutCapture out;
+    EXPECT_EQ(world.loadLevel(), PARSE_ERROR);
+    EXPECT_EQ(world.previousPart, 1) << "the field keeps what the file says";
+    for (const int side : {static_cast<int>(PREVIOUS_PART), static_cast<int>(NEXT_PART)})
+    {
+        effect.alpha = 0;
+        world.changePart(side);
+        EXPECT_FALSE(world.partChangePending) << side;
+        EXPECT_EQ(world.currentPart, 1) << side;
+        EXPECT_EQ(effect.alpha, 0) << side << ": no fade starts";
+    }
+    // The part is entered again by its number, and then part 2.
+    for (const int part : {1, 2})
+    {
+        world.changePart(part);
+        ASSERT_TRUE(world.partChangePending);
+        effect.alpha = 255;
+        ASSERT_TRUE(world.enterPendingPart());
+        EXPECT_EQ(world.currentPart, part);
+    }
+    EXPECT_EQ(world.partWidth, 1200);
+    const std::string lines = out.finish();
+    const std::string prefix = "Vantor says: Parser Error. Check script. levels/Level1.txt: ";
+    for (const std::string side : {"next", "previous"})
+    {
+        const std::string line = prefix + "Part1 names itself as its " + side + " part; it has none\n";
+        const size_t first = lines.find(line);
+        EXPECT_NE(first, std::string::npos) << lines;
+        EXPECT_EQ(lines.find(line, first + 1), std::string::npos) << "printed again on entering again: " << lines;
+    }
+    size_t parseErrors = 0;
+    for (size_t at = lines.find(prefix); at != std::string::npos; at = lines.find(prefix, at + 1))
+        ++parseErrors;
+    EXPECT_EQ(parseErrors, 2u) << lines;
+}
+
+TEST(LevelFile, TheLevelsErrorLinesArePrintedOnceNotAtEveryEntry)
+{
+    // Part 1 leads to part 7, which is not there; its pictures are missing.
+    std::string part1 = section(1, 900);
+    part1.replace(part1.find("previous=(0)"), 12, "previous=(7)");
+    LevelFolder folder("Name=\"L\"\nitems=(1,0,0)\n" + part1);
+    Environment& world = Environment::getInstance();
+    Effect& effect = Effect::getInstance();
+    StdoutCapture out;
+    EXPECT_EQ(world.loadLevel(), NO_ERRORS);
+    for (int round = 0; round < 3; ++round)
+        for (const int target : {static_cast<int>(PREVIOUS_PART), 1})
+        {
+            world.changePart(target);
+            effect.alpha = 255;
+            EXPECT_TRUE(world.enterPendingPart());
+            EXPECT_EQ(world.currentPart, target == 1 ? 1 : 7);
+            EXPECT_EQ(world.loadPart(), target == 1 ? NO_ERRORS : PARSE_ERROR);
+        }
+    const std::string lines = out.finish();
+    for (const char* once : {"Part7 is missing\n", " a\n", " b\n", " c\n", " d\n", " m1\n"})
+    {
+        const size_t first = lines.find(once);
+        EXPECT_NE(first, std::string::npos) << once << " in " << lines;
+        EXPECT_EQ(lines.find(once, first + 1), std::string::npos) << once << " in " << lines;
+    }
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 6) << lines;
+
+    // A new reading of the file tells its problems again.
+    StdoutCapture again;
+    world.loadLevel();
+    EXPECT_NE(again.finish().find(" m1\n"), std::string::npos);
 }
 
 TEST(LevelFile, AMissingFileIsReported)

@@ -1,5 +1,7 @@
 #include "SoundSystem.h"
 
+#include "Audio.h"
+#include "DataFolderCopy.h"
 #include "GameFixture.h"
 #include "StdoutCapture.h"
 #include "TempDir.h"
@@ -7,7 +9,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <set>
 #include <unistd.h>
 
@@ -145,11 +149,51 @@ TEST_F(SoundSystemTest, MissingSoundFilesAreReportedAndPlayNothing)
     StdoutCapture capture;
     sounds.loadSounds();
     const std::string printed = capture.finish();
-    size_t lines = 0;
-    for (size_t at = printed.find("Vantor says: File not found.\n"); at != std::string::npos;
-         at = printed.find("Vantor says: File not found.\n", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 20u) << printed;
+    // One line per sound, each naming its file.
+    std::set<std::string> named;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const std::string start = "Vantor says: File not found. sounds/";
+        EXPECT_EQ(line.compare(0, start.size(), start), 0) << line;
+        named.insert(line.substr(start.size()));
+    }
+    EXPECT_EQ(named.size(), 20u) << printed;
+    EXPECT_EQ(named.count("Step1.ogg"), 1u) << printed;
+    EXPECT_EQ(named.count("Kill.ogg"), 1u) << printed;
+    for (int id = 0; id < 20; ++id)
+        sounds.play(static_cast<SoundId>(id));
+    EXPECT_EQ(totalInstances(sounds), 0u);
+}
+
+TEST_F(SoundSystemTest, ACorruptSoundIsNotReportedAsMissing)
+{
+    // The data folder's sounds, one of them replaced by bytes that are no
+    // sound at all.
+    DataFolderCopy dir;
+    dir.replace("sounds/Land.ogg", "OggS but not really a sound");
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    SoundSystem& sounds = SoundSystem::getInstance();
+    StdoutCapture capture;
+    sounds.loadSounds();
+    const std::string printed = capture.finish();
+    const std::string start = "Vantor says: Unable to open file.";
+    EXPECT_EQ(printed.compare(0, start.size(), start), 0) << printed;
+    const std::string end = " sounds/Land.ogg\n";
+    ASSERT_GE(printed.size(), end.size());
+    EXPECT_EQ(printed.substr(printed.size() - end.size()), end) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_EQ(sounds.slots[SOUND_LAND].chunk, nullptr);
+    EXPECT_NE(sounds.slots[SOUND_ITEM].chunk, nullptr);
+}
+
+TEST_F(SoundSystemTest, WithoutAnAudioDeviceOneLineSaysTheGamePlaysWithoutSound)
+{
+    closeAudio();
+    SoundSystem& sounds = SoundSystem::getInstance();
+    StdoutCapture capture;
+    sounds.loadSounds();
+    EXPECT_EQ(capture.finish(), "Vantor says: No audio device could be opened; the game plays without sound.\n");
     for (int id = 0; id < 20; ++id)
         sounds.play(static_cast<SoundId>(id));
     EXPECT_EQ(totalInstances(sounds), 0u);

@@ -1,6 +1,7 @@
 // The level screen frame by frame on the generated level: the two endings,
 // the part change at the left edge, and a level file that is missing.
 #include "Camera.h"
+#include "DataFolderCopy.h"
 #include "Effect.h"
 #include "Environment.h"
 #include "GameFixture.h"
@@ -10,10 +11,12 @@
 #include "StateLevel.h"
 #include "StdoutCapture.h"
 #include "TempDir.h"
+#include "WorkingDirectory.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -143,4 +146,92 @@ TEST_F(StateLevelTest, AMissingLevelFileGoesOnToTheCredits)
     EXPECT_EQ(framesUntil(level, 100, [&] { return level.needsChange; }), 1);
     EXPECT_NE(out.finish().find("Vantor says: File not found. levels/Level1.txt\n"), std::string::npos);
     EXPECT_EQ(level.nextState, static_cast<uint>(StateId::CREDITS));
+}
+
+// A data folder of its own, whose level's first part names itself as its
+// previous part.
+class SelfNamedPartTest : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        std::string text = dir.read("levels/Level1.txt");
+        const size_t previous = text.find("previous=(2)");
+        ASSERT_NE(previous, std::string::npos);
+        dir.replace("levels/Level1.txt", text.replace(previous, 12, "previous=(1)"));
+        enter = std::make_unique<WorkingDirectory>(dir.path());
+    }
+
+    DataFolderCopy dir;
+    std::unique_ptr<WorkingDirectory> enter;
+};
+
+TEST_F(SelfNamedPartTest, WalkingOutAtItsLeftKeepsThePartOnTheScreenWithOneErrorLine)
+{
+    StdoutCapture out;
+    StateLevel level;
+    begin(level);
+    Environment& world = Environment::getInstance();
+    const Camera& camera = Camera::getInstance();
+    ASSERT_GT(framesUntil(level, 100, [] { return Effect::getInstance().alpha == 0; }), 0);
+    press(SDLK_LEFT);
+    ASSERT_GT(framesUntil(level, 200, [&] { return level.hero.x - camera.x < -180; }), 0);
+    // Long past the frames a fade-out and a reload would take.
+    for (int n = 0; n < 60; ++n)
+    {
+        frame(level);
+        ASSERT_FALSE(world.partChangePending) << "frame " << n;
+        ASSERT_EQ(Effect::getInstance().alpha, 0) << "frame " << n;
+    }
+    EXPECT_EQ(world.currentPart, 1);
+    EXPECT_EQ(level.hero.pendingX, -1) << "the hero waits for no entry";
+    EXPECT_GT(matchOnScreen("images/Level1_1_Far.png", 0, 0, false, 12, {300, 0, 320, 50}), 0.8)
+        << "the part's sky is on the screen";
+
+    // The hero can walk back in.
+    release(SDLK_LEFT);
+    press(SDLK_RIGHT);
+    const int outside = level.hero.x;
+    EXPECT_GT(framesUntil(level, 100, [&] { return level.hero.x > outside + 60; }), 0);
+    release(SDLK_RIGHT);
+
+    press(SDLK_RSHIFT);
+    frame(level);
+    EXPECT_TRUE(level.quit);
+    EXPECT_EQ(level.nextState, 0u);
+    EXPECT_EQ(out.finish(), "Vantor says: Parser Error. Check script. levels/Level1.txt: Part1 names itself as its "
+                            "previous part; it has none\n");
+}
+
+TEST_F(GameFixture, EveryPictureOfTheLevelThatFailsToLoadIsNamed)
+{
+    DataFolderCopy dir;
+    const std::string corrupt = "\x89PNG\r\n\x1a\n but cut short";
+    const char* const missing[] = {"images/Hero_WalkingLeft.png", "images/Items.png", "images/Level1_1_Mask.png"};
+    const char* const broken[] = {"images/Monster_Idle.png", "images/Umbrella_Impact.png", "images/Level1_1_Far.png"};
+    for (const char* file : missing)
+        dir.remove(file);
+    for (const char* file : broken)
+        dir.replace(file, corrupt);
+    WorkingDirectory enter(dir.path());
+    StdoutCapture out;
+    {
+        StateLevel level;
+        begin(level);
+        frame(level);
+    }
+    const std::string lines = out.finish();
+    for (const char* file : missing)
+        EXPECT_NE(lines.find("Vantor says: Unable to open file. Couldn't open " + std::string(file) + "\n"),
+                  std::string::npos)
+            << file << " in\n"
+            << lines;
+    for (const char* file : broken)
+    {
+        const size_t end = lines.find(" " + std::string(file) + "\n");
+        ASSERT_NE(end, std::string::npos) << file << " in\n" << lines;
+        const size_t start = lines.rfind('\n', end) == std::string::npos ? 0 : lines.rfind('\n', end) + 1;
+        EXPECT_EQ(lines.compare(start, 33, "Vantor says: Unable to open file."), 0) << lines.substr(start, end - start);
+    }
 }

@@ -23,6 +23,7 @@ public:
 
     // False when the program could not be started at all.
     bool started() const { return pid > 0; }
+    // The child's process id, for reading what the system knows of it.
     int processId() const { return pid; }
     // Reads standard output until it holds the text, the child ends or the
     // time runs out.
