@@ -100,6 +100,86 @@ bool pngFits(const Uint8* head, int got, const std::string& name)
     return sizeFits(name, be32(head + 16), be32(head + 20));
 }
 
+// SDL_image reads each chain of a GIF's data blocks until a block of size 0;
+// a read that fails at the end of the file counts as a block that is not
+// empty, so a chain cut short makes it loop for ever. Every chain up to the
+// first picture, which it loads, must end within the file.
+class GifBlocks
+{
+public:
+    explicit GifBlocks(SDL_RWops* f) : file(f) {}
+
+    bool byte(int& value)
+    {
+        Uint8 b = 0;
+        if (SDL_RWread(file, &b, 1, 1) != 1)
+            return false;
+        value = b;
+        return true;
+    }
+
+    // Seeking past the end succeeds; the next read fails.
+    bool skip(int count) { return SDL_RWseek(file, count, RW_SEEK_CUR) >= 0; }
+
+    bool block(int& size) { return byte(size) && skip(size); }
+
+    bool chainEnds()
+    {
+        for (int size = 1; size != 0;)
+        {
+            if (!block(size))
+                return false;
+        }
+        return true;
+    }
+
+    // A colour table of 2 << (flags & 7) entries follows when the top bit of
+    // flags is set.
+    bool skipColourTable(int flags) { return (flags & 0x80) == 0 || skip(3 * (2 << (flags & 7))); }
+
+private:
+    SDL_RWops* file;
+};
+
+bool gifCanHold(SDL_RWops* file, const std::string& name)
+{
+    GifBlocks in(file);
+    // Signature and version, the screen's size, its flags, background and
+    // aspect.
+    int flags = 0;
+    if (!in.skip(10) || !in.byte(flags) || !in.skip(2) || !in.skipColourTable(flags))
+        return true; // SDL_image reports the end of the file itself
+    for (;;)
+    {
+        int c = 0;
+        if (!in.byte(c) || c == ';')
+            return true;
+        if (c == '!')
+        {
+            int label = 0;
+            if (!in.byte(label))
+                return true;
+            // A graphic control extension's first block is read apart.
+            int size = 0;
+            if ((label == 0xF9 && !in.block(size)) || !in.chainEnds())
+                return refuse(name, "a block of it is cut short");
+            continue;
+        }
+        // Other bytes are skipped, as SDL_image skips them.
+        if (c != ',')
+            continue;
+        Uint8 descriptor[9] = {};
+        if (SDL_RWread(file, descriptor, 1, sizeof descriptor) != static_cast<int>(sizeof descriptor))
+            return true;
+        if (!sizeFits(name, le16(descriptor + 4), le16(descriptor + 6)))
+            return false;
+        int codeSize = 0;
+        if (!in.skipColourTable(descriptor[8]) || !in.byte(codeSize) || !in.chainEnds())
+            return refuse(name, "its picture is cut short");
+        return true;
+    }
+}
+
 // The depths SDL converts and draws: palettes of 1, 4 or 8 bits, and pixels
 // of 15, 16, 24 or 32 bits.
 bool drawnDepth(const SDL_PixelFormat* format)
@@ -142,6 +222,12 @@ bool PictureCheck::fileCanHold(SDL_RWops* file, const std::string& name)
         return bmpCanHold(head, static_cast<long long>(end) - start, name);
     if (got >= 8 && std::memcmp(head, PNG_SIGNATURE, sizeof PNG_SIGNATURE) == 0)
         return pngFits(head, got, name);
+    if (got >= 4 && std::memcmp(head, "GIF8", 4) == 0)
+    {
+        const bool holds = gifCanHold(file, name);
+        SDL_RWseek(file, start, RW_SEEK_SET);
+        return holds;
+    }
     return true;
 }
 

@@ -24,11 +24,12 @@ const long long MAX_PIXELS = 32LL * 1024 * 1024;
 // within the bound.
 bool fitsBound(long long width, long long height);
 
-// Before decoding, from the header alone: false when a BMP's header is cut
-// short or its file cannot hold the pixels the header claims, or when a BMP
-// or PNG claims a size outside the bound. Formats are told by their content,
-// as SDL_image tells them. Reads from the file's current position and seeks
-// back to it.
+// Before decoding, from the headers alone: false when a BMP's header is cut
+// short or its file cannot hold the pixels the header claims, when a GIF's
+// blocks up to its first picture are cut short (SDL_image would wait for
+// their end for ever), or when a BMP, GIF or PNG claims a size outside the
+// bound. Formats are told by their content, as SDL_image tells them. Reads
+// from the file's current position and seeks back to it.
 bool fileCanHold(SDL_RWops* file, const std::string& name);
 
 // After decoding: false for a surface that cannot be sound: no pixels, a

@@ -184,7 +184,8 @@ namespace
 
     // Pictures as SDL_image reads them: BMPs of every depth it takes, one
     // run-length coded, the 62-byte BMP whose bit count is above 255 and a
-    // BMP cut inside its header; PNGs with and without alpha.
+    // BMP cut inside its header; a GIF with a graphic control block; PNGs
+    // with and without alpha.
     Seeds pictureSeeds()
     {
         const std::string rgb = bmp(24, std::string("\0\0\xFF\0\xFF\0\xFF\0\0\0\0\0", 12));
@@ -198,6 +199,9 @@ namespace
                 {"bmp-rle8", bmp(8, std::string("\x03\x01\0\0\x02\x05\0\x01", 8), 1)},
                 {"bit-count-above-255", bmpWithBitCountAbove255()},
                 {"bmp-cut", rgb.substr(0, 8)},
+                {"gif", std::string("GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0!\xF9\4\1\0\0\0\0"
+                                    ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;",
+                                    43)},
                 {"png-rgb", png(5, 4, false)},
                 {"png-alpha", png(3, 3, true)}};
     }

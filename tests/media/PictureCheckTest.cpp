@@ -18,6 +18,10 @@
 
 namespace
 {
+// One red pixel: a colour table of red and black, the picture's descriptor,
+// its coded pixel in one block, the end of the blocks and the trailer.
+const char GIF_RED_PIXEL[] = "GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;";
+
 class PictureCheckTest : public VideoFixture
 {
 protected:
@@ -169,6 +173,10 @@ TEST_F(PictureCheckTest, AHeaderThatItsFileCannotHoldIsRefused)
         {"no width", bmp([](BmpHeader& h) { h.width = 0; }, 8)},
         {"a negative width", bmp([](BmpHeader& h) { h.width = -4; }, 8)},
         {"a header longer than the file", bmp([](BmpHeader& h) { h.headerSize = 124; }, 8)},
+        // SDL_image waited for the end of the comment's blocks for ever.
+        {"a GIF comment cut short", std::string("GIF89a\1\0\1\0\0\0\0!\xFE\x0A" "abc", 18)},
+        {"a GIF picture cut short", std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\x05" "ab", 27)},
+        {"a GIF picture beyond the bound", std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\xFF\x7F\1\0\0\2\1\0\0;", 27)},
     };
     for (const Case& c : cases)
     {
@@ -214,9 +222,13 @@ TEST_F(PictureCheckTest, PicturesBeyondTheBoundAreRefused)
 }
 
 // 1 and 4 bits are widened to 8 by SDL_image; every depth loads with its
-// colour.
-TEST_F(PictureCheckTest, SoundBmpsOfEveryDepthLoad)
+// colour, and so does a GIF, whose blocks are checked too.
+TEST_F(PictureCheckTest, SoundBmpsOfEveryDepthAndAGifLoad)
 {
+    Image gif;
+    ASSERT_EQ(load(gif, std::string(GIF_RED_PIXEL, sizeof GIF_RED_PIXEL - 1)), NO_ERRORS);
+    EXPECT_EQ(pixelRgb(gif.frames[0].surface, 0, 0), (Rgb{255, 0, 0}));
+
     struct Case
     {
         Uint16 bits;
