@@ -100,68 +100,69 @@ bool pngFits(const Uint8* head, int got, const std::string& name)
     return sizeFits(name, be32(head + 16), be32(head + 20));
 }
 
+// The pieces of a GIF: bytes, blocks of a size byte and as many bytes, and
+// chains of blocks that end in one of size 0.
+bool readByte(SDL_RWops* file, int& value)
+{
+    Uint8 b = 0;
+    if (SDL_RWread(file, &b, 1, 1) != 1)
+        return false;
+    value = b;
+    return true;
+}
+
+// Seeking past the end succeeds; the next read fails.
+bool skipBytes(SDL_RWops* file, int count)
+{
+    return SDL_RWseek(file, count, RW_SEEK_CUR) >= 0;
+}
+
+bool skipBlock(SDL_RWops* file)
+{
+    int size = 0;
+    return readByte(file, size) && skipBytes(file, size);
+}
+
+bool chainEnds(SDL_RWops* file)
+{
+    for (int size = 1; size != 0;)
+    {
+        if (!readByte(file, size) || !skipBytes(file, size))
+            return false;
+    }
+    return true;
+}
+
+// A colour table of 2 << (flags & 7) entries follows when the top bit of
+// flags is set.
+bool skipColourTable(SDL_RWops* file, int flags)
+{
+    return (flags & 0x80) == 0 || skipBytes(file, 3 * (2 << (flags & 7)));
+}
+
 // SDL_image reads each chain of a GIF's data blocks until a block of size 0;
 // a read that fails at the end of the file counts as a block that is not
 // empty, so a chain cut short makes it loop for ever. Every chain up to the
 // first picture, which it loads, must end within the file.
-class GifBlocks
-{
-public:
-    explicit GifBlocks(SDL_RWops* f) : file(f) {}
-
-    bool byte(int& value)
-    {
-        Uint8 b = 0;
-        if (SDL_RWread(file, &b, 1, 1) != 1)
-            return false;
-        value = b;
-        return true;
-    }
-
-    // Seeking past the end succeeds; the next read fails.
-    bool skip(int count) { return SDL_RWseek(file, count, RW_SEEK_CUR) >= 0; }
-
-    bool block(int& size) { return byte(size) && skip(size); }
-
-    bool chainEnds()
-    {
-        for (int size = 1; size != 0;)
-        {
-            if (!block(size))
-                return false;
-        }
-        return true;
-    }
-
-    // A colour table of 2 << (flags & 7) entries follows when the top bit of
-    // flags is set.
-    bool skipColourTable(int flags) { return (flags & 0x80) == 0 || skip(3 * (2 << (flags & 7))); }
-
-private:
-    SDL_RWops* file;
-};
-
 bool gifCanHold(SDL_RWops* file, const std::string& name)
 {
-    GifBlocks in(file);
     // Signature and version, the screen's size, its flags, background and
     // aspect.
     int flags = 0;
-    if (!in.skip(10) || !in.byte(flags) || !in.skip(2) || !in.skipColourTable(flags))
+    if (!skipBytes(file, 10) || !readByte(file, flags) || !skipBytes(file, 2) || !skipColourTable(file, flags))
         return true; // SDL_image reports the end of the file itself
     for (;;)
     {
         int c = 0;
-        if (!in.byte(c) || c == ';')
+        if (!readByte(file, c) || c == ';')
             return true;
         if (c == '!')
         {
             int label = 0;
-            if (!in.byte(label))
+            if (!readByte(file, label))
                 return true;
             // A graphic control extension's first block is read apart.
-            int size = 0;
-            if ((label == 0xF9 && !in.block(size)) || !in.chainEnds())
+            if ((label == 0xF9 && !skipBlock(file)) || !chainEnds(file))
                 return refuse(name, "a block of it is cut short");
             continue;
         }
@@ -174,8 +175,12 @@ bool gifCanHold(SDL_RWops* file, const std::string& name)
         if (!sizeFits(name, le16(descriptor + 4), le16(descriptor + 6)))
             return false;
         int codeSize = 0;
-        if (!in.skipColourTable(descriptor[8]) || !in.byte(codeSize) || !in.chainEnds())
+        if (!skipColourTable(file, descriptor[8]) || !readByte(file, codeSize) || !chainEnds(file))
             return refuse(name, "its picture is cut short");
+        // SDL_image's codes have at most 12 bits; starting above that, it
+        // loops for ever.
+        if (codeSize > 12)
+            return refuse(name, "its codes start beyond 12 bits");
         return true;
     }
 }

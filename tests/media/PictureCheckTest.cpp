@@ -173,9 +173,12 @@ TEST_F(PictureCheckTest, AHeaderThatItsFileCannotHoldIsRefused)
         {"no width", bmp([](BmpHeader& h) { h.width = 0; }, 8)},
         {"a negative width", bmp([](BmpHeader& h) { h.width = -4; }, 8)},
         {"a header longer than the file", bmp([](BmpHeader& h) { h.headerSize = 124; }, 8)},
-        // SDL_image waited for the end of the comment's blocks for ever.
+        // SDL_image waited for the end of the comment's blocks for ever, and
+        // looped for ever over codes of more than 12 bits.
         {"a GIF comment cut short", std::string("GIF89a\1\0\1\0\0\0\0!\xFE\x0A" "abc", 18)},
         {"a GIF picture cut short", std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\x05" "ab", 27)},
+        {"a GIF picture whose codes start at 13 bits",
+         std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\x0D\0\0\xF9!\0\1\0\4\0\0\0\0,", 37)},
         {"a GIF picture beyond the bound", std::string("GIF89a\1\0\1\0\0\0\0,\0\0\0\0\xFF\x7F\1\0\0\2\1\0\0;", 27)},
     };
     for (const Case& c : cases)
