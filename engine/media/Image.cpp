@@ -2,16 +2,28 @@
 
 #include "FloatToInt.h"
 #include "GFX.h"
+#include "PictureCheck.h"
 #include "StringUtility.h"
 
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
 
 #include <iostream>
+#include <memory>
 #include <utility>
 
 namespace
 {
+struct CloseFile
+{
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
+};
+
+struct FreeSurface
+{
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
 void printOutOfBounds(const char* operation, const int& index)
 {
     std::cout << "Error: Trying to access out of bounds index in Image::" << operation << "("
@@ -84,16 +96,24 @@ void Image::clear()
 
 ErrorCode Image::loadImage(CRstring file)
 {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr)
+    std::unique_ptr<SDL_RWops, CloseFile> source(SDL_RWFromFile(file.c_str(), "rb"));
+    if (!source || !PictureCheck::fileCanHold(source.get(), file))
+        return UNABLE_TO_OPEN_FILE;
+    // As IMG_Load does: formats without a signature are told by what follows
+    // the name's last dot; SDL_image closes the file.
+    const std::string::size_type dot = file.rfind('.');
+    std::string extension = dot != std::string::npos ? file.substr(dot + 1) : std::string();
+    std::unique_ptr<SDL_Surface, FreeSurface> loaded(
+        IMG_LoadTyped_RW(source.release(), 1, dot != std::string::npos ? extension.data() : nullptr));
+    if (!loaded || !PictureCheck::isSound(loaded.get(), file))
         return UNABLE_TO_OPEN_FILE;
     // Converting once at load keeps every later blit a plain copy. Without a
     // video mode there is no display format (and SDL's conversion would
     // dereference the missing display), so nothing is appended.
     SDL_Surface* converted = nullptr;
     if (GFX::getVideoSurface() != nullptr)
-        converted = (loaded->flags & SDL_SRCALPHA) != 0 ? SDL_DisplayFormatAlpha(loaded) : SDL_DisplayFormat(loaded);
-    SDL_FreeSurface(loaded);
+        converted = (loaded->flags & SDL_SRCALPHA) != 0 ? SDL_DisplayFormatAlpha(loaded.get())
+                                                        : SDL_DisplayFormat(loaded.get());
     if (converted == nullptr)
         return TEXTURE_CONVERSION_ERROR;
     frames.push_back(ImageFrame{converted, false});

@@ -30,7 +30,8 @@ public:
     void clear();
 
     // Appends a frame converted to the display format: 11 when the file
-    // cannot be loaded, 4 when there is no display format to convert to.
+    // cannot be loaded or is not a sound picture (PictureCheck), 4 when
+    // there is no display format to convert to.
     ErrorCode loadImage(CRstring file);
     // As loadImage, keyed on the frame's pixel (0, 0).
     ErrorCode loadImageKeyed(CRstring file);

@@ -1,9 +1,11 @@
 #include "FuzzSeeds.h"
 
+#include "BmpFile.h"
 #include "FuzzSupport.h"
 #include "HiScore.h"
 #include "KeyMapper.h"
 #include "Parser.h"
+#include "PngFile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -162,6 +164,59 @@ namespace
                 {"plain", scoreInput("AAA\nBBB\n10\n20\n1\n", std::string{1, 0})}};
     }
 
+    // A 3 x 2 BMP of the given depth: each row the given bytes, a palette of
+    // 1 << bits entries for the palette depths.
+    std::string bmp(Uint16 bits, const std::string& row, Uint32 compression = 0)
+    {
+        BmpHeader header;
+        header.width = 3;
+        header.height = 2;
+        header.bits = bits;
+        header.compression = compression;
+        std::string palette;
+        if (bits <= 8)
+        {
+            for (int i = 0; i < (1 << bits); ++i)
+                palette += std::string{static_cast<char>(i * 40), static_cast<char>(255 - i), static_cast<char>(i), 0};
+        }
+        header.pixelOffset = static_cast<Uint32>(54 + palette.size());
+        return bmpBytes(header, palette + (compression == 0 ? row + row : row));
+    }
+
+    std::string png(int w, int h, bool withAlpha)
+    {
+        std::vector<Uint32> pixels;
+        for (int i = 0; i < w * h; ++i)
+            pixels.push_back(static_cast<Uint32>(i) * 0x1F3D5B7Fu | (withAlpha ? 0u : 0xFFu));
+        const std::string file = FuzzSupport::scratchFile("seed.png");
+        writePng(file, w, h, pixels, withAlpha);
+        return FuzzSupport::readFile(file);
+    }
+
+    // Pictures as SDL_image reads them: BMPs of every depth it takes, one
+    // run-length coded, the 62-byte BMP whose bit count is above 255 and a
+    // BMP cut inside its header; a GIF with a graphic control block; PNGs
+    // with and without alpha.
+    Seeds pictureSeeds()
+    {
+        const std::string rgb = bmp(24, std::string("\0\0\xFF\0\xFF\0\xFF\0\0\0\0\0", 12));
+        return {{"bmp-1", bmp(1, std::string("\xA0\0\0\0", 4))},
+                {"bmp-4", bmp(4, std::string("\x12\x30\0\0", 4))},
+                {"bmp-8", bmp(8, std::string("\x01\x02\x03\0", 4))},
+                {"bmp-16", bmp(16, std::string("\0\x7C\xE0\x03\x1F\0\0\0", 8))},
+                {"bmp-24", rgb},
+                {"bmp-32", bmp(32, std::string("\0\0\xFF\0\0\xFF\0\0\xFF\0\0\0", 12))},
+                // A run of three, the end of a row, a run, the end.
+                {"bmp-rle8", bmp(8, std::string("\x03\x01\0\0\x02\x05\0\x01", 8), 1)},
+                {"bit-count-above-255", bmpWithBitCountAbove255()},
+                {"bmp-cut", rgb.substr(0, 8)},
+                {"gif", std::string("GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0!\xF9\4\1\0\0\0\0"
+                                    ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;",
+                                    43)},
+                {"png-rgb", png(5, 4, false)},
+                {"png-alpha", png(3, 3, true)}};
+    }
+
     // An INI file as the INI access writes it.
     std::string iniFile()
     {
@@ -268,6 +323,8 @@ std::vector<FuzzSeeds::Seed> FuzzSeeds::forTarget(const std::string& target, con
             seeds.push_back({"game-level", parts({game, mask})});
         return seeds;
     }
+    if (target == "picture")
+        return pictureSeeds();
     if (target == "mask")
     {
         // Kind, size, depth, the fourth colour, runs; then boxes: a

@@ -37,6 +37,8 @@ namespace FuzzTargets
     int level(const uint8_t* data, size_t size);
     // Collision masks and the hit regions tested against them.
     int mask(const uint8_t* data, size_t size);
+    // The picture loader, on any bytes as a picture file.
+    int picture(const uint8_t* data, size_t size);
 }
 
 #endif

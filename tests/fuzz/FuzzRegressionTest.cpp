@@ -34,7 +34,7 @@ namespace
         {"collision", FuzzTargets::collision},   {"numbers", FuzzTargets::numbers},
         {"textdb", FuzzTargets::textdb},         {"dirlist", FuzzTargets::dirlist},
         {"scores", FuzzTargets::scores},         {"level", FuzzTargets::level},
-        {"mask", FuzzTargets::mask},
+        {"mask", FuzzTargets::mask},             {"picture", FuzzTargets::picture},
     };
 
     const std::filesystem::path regressions = VANTOR_FUZZ_REGRESSIONS;
