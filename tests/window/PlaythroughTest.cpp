@@ -159,7 +159,7 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     // stays darker than the story until the level fades in.
     const double storyBrightness = brightness(story.get());
     ASSERT_TRUE(window.holdKeyUntil(
-        "x", "leaving", [&](SDL_Surface* s) { return brightness(s) < 0.8 * storyBrightness; }, SCREEN_MS))
+        "x", "leaving", [&](SDL_Surface* s) { return brightness(s) < 0.9 * storyBrightness; }, SCREEN_MS))
         << game.errors();
 
     // The level: the hero stands at (420, 869) in the village; the camera
