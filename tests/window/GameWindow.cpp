@@ -1,7 +1,5 @@
 #include "GameWindow.h"
 
-#include "VideoFixture.h"
-
 #include <SDL_image.h>
 
 #include <cstdio>
@@ -118,11 +116,13 @@ bool GameWindow::waitForWindow(int timeoutMs)
     return false;
 }
 
-void GameWindow::holdKey(const std::string& key, int ms)
+Shot GameWindow::holdKeyUntil(const std::string& key, const std::string& name,
+                              const std::function<bool(SDL_Surface*)>& shows, int timeoutMs)
 {
     keyDown(key);
-    game->idle(ms);
+    Shot shot = waitForScreen(name, shows, timeoutMs);
     keyUp(key);
+    return shot;
 }
 
 void GameWindow::keyDown(const std::string& key)
@@ -161,13 +161,21 @@ Shot GameWindow::waitForScreen(const std::string& name, const std::function<bool
         Shot shot = screenshot(file);
         if (shot && shows(shot.get()))
             return shot;
-        game->idle(100);
+        // No pause between shots beyond reading what the game printed: a
+        // short screen (a flash, a blink) is easily missed between them.
+        game->idle(10);
     }
     return noShot();
 }
 
 namespace Pictures
 {
+bool similar(const Rgb& actual, const Rgb& expected, int tolerance)
+{
+    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance;
+}
+
 Shot load(const std::string& file)
 {
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -208,7 +216,7 @@ double match(SDL_Surface* shot, SDL_Surface* picture, int x, int y, int toleranc
             if (keyed && expected == key)
                 continue;
             ++sampled;
-            if (rgbNear(pixelRgb(shot, sx, sy), expected, tolerance))
+            if (similar(pixelRgb(shot, sx, sy), expected, tolerance))
                 ++matched;
         }
     }

@@ -2,6 +2,7 @@
 #define GAMEWINDOW_H
 
 #include "Subprocess.h"
+#include "VideoFixture.h"
 
 #include <SDL.h>
 
@@ -27,16 +28,20 @@ public:
     // pointer and the keyboard focus on it. A start that could not reach the
     // X server (which a new server can refuse at first) is tried again.
     bool start(int timeoutMs);
-    // Holds a key down for a while, long enough for several frames to see it
-    // (a press and a release within one frame would go unnoticed).
-    void holdKey(const std::string& key, int ms = 400);
+    // Holds a key down until the screen shows that the game took it, as
+    // waitForScreen watches it: a press and a release within one frame would
+    // go unnoticed, and on a busy machine no fixed time is sure to span a
+    // frame.
+    Shot holdKeyUntil(const std::string& key, const std::string& name,
+                      const std::function<bool(SDL_Surface*)>& shows, int timeoutMs);
     // For keys held while the screen is watched, e.g. walking until a screen
     // shows.
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
 
-    // Screenshots until the condition holds on one of them or the time runs
-    // out; the last one is kept as <name>.png. Null when it never held.
+    // Screenshots, one right after the other, until the condition holds on
+    // one of them or the time runs out; the last one is kept as <name>.png.
+    // Null when it never held.
     Shot waitForScreen(const std::string& name, const std::function<bool(SDL_Surface*)>& shows, int timeoutMs);
 
     Subprocess& process() { return *game; }
@@ -57,6 +62,10 @@ private:
 // Pictures of the data folder and how much of them a screenshot shows.
 namespace Pictures
 {
+// Whether every channel lies within the tolerance. The comparisons run over
+// whole screenshots many times a second, so they are plain (the tests'
+// rgbNear builds a message for every point that differs).
+bool similar(const Rgb& actual, const Rgb& expected, int tolerance);
 // A picture of the data folder, as a 32-bit RGB surface; null when missing.
 Shot load(const std::string& file);
 // The picture with another drawn over it, keyed on the other's pixel (0, 0),

@@ -12,10 +12,12 @@
 namespace {
 
 // Generous limits: the game runs at most about 29 frames a second, and the
-// title alone takes about 19 seconds of logos before it takes START.
-const int START_MS = 30000;
-const int SCREEN_MS = 90000;
-const int EXIT_MS = 30000;
+// title alone takes about 19 seconds of logos before it takes START; on a
+// busy machine every frame and every screenshot takes longer. Every wait
+// ends as soon as its screen shows.
+const int START_MS = 60000;
+const int SCREEN_MS = 180000;
+const int EXIT_MS = 60000;
 
 // A screen counts as shown when nearly all of its picture is there; the
 // tolerance takes in the rain and the colour depth of the X server.
@@ -46,7 +48,7 @@ double areaMatch(SDL_Surface* shot, SDL_Surface* picture, int x, int y, const SD
             if (expected == key)
                 continue;
             ++sampled;
-            matched += rgbNear(pixelRgb(shot, sx, sy), expected, tolerance);
+            matched += Pictures::similar(pixelRgb(shot, sx, sy), expected, tolerance);
         }
     return sampled == 0 ? 0.0 : static_cast<double>(matched) / sampled;
 }
@@ -59,9 +61,45 @@ double whiteShare(SDL_Surface* shot)
         for (int x = 0; x < shot->w; x += 8)
         {
             ++sampled;
-            white += rgbNear(pixelRgb(shot, x, y), Rgb{255, 255, 255}, 60);
+            white += Pictures::similar(pixelRgb(shot, x, y), Rgb{255, 255, 255}, 60);
         }
     return static_cast<double>(white) / sampled;
+}
+
+// The mean of all channels over sampled points (every eighth in both
+// directions), 0 to 255.
+double brightness(SDL_Surface* shot)
+{
+    long sum = 0, sampled = 0;
+    for (int y = 0; y < shot->h; y += 8)
+        for (int x = 0; x < shot->w; x += 8)
+        {
+            const Rgb c = pixelRgb(shot, x, y);
+            sum += c.r + c.g + c.b;
+            sampled += 3;
+        }
+    return static_cast<double>(sum) / sampled;
+}
+
+// The white flash covers the whole screen, over everything the level draws,
+// and the black fade-out then darkens it. So the flash shows either as a
+// mostly white screen (its first frames) or as one even, neutral grey well
+// above black: the opaque white under the partly opaque black, which only
+// the flash gives (without it the level shows through the fade). The white
+// lasts a few frames, the grey some forty, which a screenshot on a busy
+// machine does not miss.
+bool flashShows(SDL_Surface* shot)
+{
+    if (whiteShare(shot) > 0.6)
+        return true;
+    const Rgb first = pixelRgb(shot, 0, 0);
+    if (first.r < 64 || !Pictures::similar(first, Rgb{first.r, first.r, first.r}, 4))
+        return false;
+    for (int y = 0; y < shot->h; y += 8)
+        for (int x = 0; x < shot->w; x += 8)
+            if (!Pictures::similar(pixelRgb(shot, x, y), first, 4))
+                return false;
+    return true;
 }
 
 class PlaythroughTest : public testing::Test
@@ -103,7 +141,12 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         SCREEN_MS);
     ASSERT_TRUE(titleShot) << game.errors();
     EXPECT_LT(Pictures::match(titleShot.get(), logo.get(), 0, 0, TOLERANCE), 0.2);
-    window.holdKey("Return");
+    // START held until the title takes it: its flash covers the title at
+    // once, and the title does not come back.
+    ASSERT_TRUE(window.holdKeyUntil(
+        "Return", "start", [&](SDL_Surface* s) { return Pictures::match(s, title.get(), 0, 0, TOLERANCE) < 0.5; },
+        SCREEN_MS))
+        << game.errors();
 
     // The story, left with A.
     Shot story = Pictures::load(data("images/Story.png"));
@@ -112,7 +155,12 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         "story", [&](SDL_Surface* s) { return Pictures::match(s, story.get(), 0, 0, TOLERANCE) > SHOWN; },
         SCREEN_MS))
         << game.errors();
-    window.holdKey("x");
+    // A held until the story takes it and fades out; from then on the screen
+    // stays darker than the story until the level fades in.
+    const double storyBrightness = brightness(story.get());
+    ASSERT_TRUE(window.holdKeyUntil(
+        "x", "leaving", [&](SDL_Surface* s) { return brightness(s) < 0.9 * storyBrightness; }, SCREEN_MS))
+        << game.errors();
 
     // The level: the hero stands at (420, 869) in the village; the camera
     // followed it down to 216 rows above its start (871), to (180, 655). The sky of the far layer shows above
@@ -166,8 +214,7 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         [&](SDL_Surface* s) { return areaMatch(s, forestMain.get(), -180, -(869 - 216), lane, TOLERANCE) > 0.8; },
         SCREEN_MS));
     window.keyUp("Left");
-    Shot flash = window.waitForScreen(
-        "flash", [&](SDL_Surface* s) { return whiteShare(s) > 0.6; }, 2 * SCREEN_MS);
+    Shot flash = window.waitForScreen("flash", flashShows, 2 * SCREEN_MS);
     EXPECT_TRUE(flash) << "no white flash as the health ran out";
 
     // The first credits page, which is not the title. Both are night skies
@@ -182,9 +229,11 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     ASSERT_TRUE(creditsShot) << game.errors();
     EXPECT_LT(Pictures::match(creditsShot.get(), title.get(), 0, 0, TOLERANCE), 0.6);
 
-    // SELECT ends the game.
-    window.holdKey("Shift_R");
-    ASSERT_TRUE(game.waitForExit(EXIT_MS)) << game.output();
+    // SELECT, held until the game has ended.
+    window.keyDown("Shift_R");
+    const bool ended = game.waitForExit(EXIT_MS);
+    window.keyUp("Shift_R");
+    ASSERT_TRUE(ended) << game.output();
     EXPECT_EQ(game.exitCode(), 0) << game.errors();
     EXPECT_EQ(game.output(), "Vantor says: No command line args provided.\n"
                              "Vantor says: No errors detected.\n"
