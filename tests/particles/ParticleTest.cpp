@@ -40,6 +40,26 @@ protected:
         return path;
     }
 
+    // One particle of each kind, the sprite kinds with a red 3 x 3 picture.
+    struct EveryKind
+    {
+        Sprite sprite;
+        AnimatedSprite anim;
+        Particle plain;
+        SpriteParticle sp;
+        AnimatedParticle ap;
+
+        std::vector<Particle*> all() { return {&plain, &sp, &ap}; }
+    };
+
+    void loadKinds(EveryKind& kinds)
+    {
+        ASSERT_EQ(kinds.sprite.loadSprite(picture("red.png", 3, 3, 0xFF0000FF)), 0);
+        ASSERT_EQ(kinds.anim.loadFrame(picture("a.png", 3, 3, 0xFF0000FF)), 0);
+        kinds.sp.sprite = &kinds.sprite;
+        kinds.ap.sprite = &kinds.anim;
+    }
+
     TempDir dir;
 };
 
@@ -262,28 +282,21 @@ TEST_F(ParticleTest, PlainParticleIsDrawnAtItsPositionTruncatedTowardZero)
 // back onto the screen nor overflow the conversion to a drawing position.
 TEST_F(ParticleTest, FarAwayParticlesAreDrawnOffTheScreen)
 {
-    Sprite sprite;
-    ASSERT_EQ(sprite.loadSprite(picture("red.png", 3, 3, 0xFF0000FF)), 0);
-    AnimatedSprite anim;
-    ASSERT_EQ(anim.loadFrame(picture("a.png", 3, 3, 0xFF0000FF)), 0);
-    Particle plain;
-    SpriteParticle sp;
-    sp.sprite = &sprite;
-    AnimatedParticle ap;
-    ap.sprite = &anim;
+    EveryKind kinds;
+    ASSERT_NO_FATAL_FAILURE(loadKinds(kinds));
     // 65536 + 10 would land on x 10 if the coordinate wrapped to 16 bits.
     const Vector2df places[] = {{65546.0f, 10.0f}, {-1e20f, 1e20f}, {1e30f, -65526.0f}};
     for (const Vector2df& at : places)
     {
-        for (Particle* p : {&plain, static_cast<Particle*>(&sp), static_cast<Particle*>(&ap)})
+        for (Particle* p : kinds.all())
         {
             p->position = at;
             p->render(screen);
         }
     }
-    EXPECT_FLOAT_EQ(sprite.position.x, 32767.0f);
-    EXPECT_FLOAT_EQ(sprite.position.y, -32768.0f);
-    EXPECT_FLOAT_EQ(anim.x, 32767.0f);
+    EXPECT_FLOAT_EQ(kinds.sprite.position.x, 32767.0f);
+    EXPECT_FLOAT_EQ(kinds.sprite.position.y, -32768.0f);
+    EXPECT_FLOAT_EQ(kinds.anim.x, 32767.0f);
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 20; ++y)
             ASSERT_EQ(pixelRgb(screen, x, y), BG) << x << "," << y;
@@ -293,20 +306,13 @@ TEST_F(ParticleTest, FarAwayParticlesAreDrawnOffTheScreen)
 // at all, whatever its kind, rather than at a pixel that a cast makes up.
 TEST_F(ParticleTest, ParticlesAtAPositionThatIsNoNumberAreNotDrawn)
 {
-    Sprite sprite;
-    ASSERT_EQ(sprite.loadSprite(picture("red.png", 3, 3, 0xFF0000FF)), 0);
-    AnimatedSprite anim;
-    ASSERT_EQ(anim.loadFrame(picture("a.png", 3, 3, 0xFF0000FF)), 0);
-    Particle plain;
-    SpriteParticle sp;
-    sp.sprite = &sprite;
-    AnimatedParticle ap;
-    ap.sprite = &anim;
+    EveryKind kinds;
+    ASSERT_NO_FATAL_FAILURE(loadKinds(kinds));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Vector2df places[] = {{nan, 5.0f}, {5.0f, nan}, {nan, nan}};
     for (const Vector2df& at : places)
     {
-        for (Particle* p : {&plain, static_cast<Particle*>(&sp), static_cast<Particle*>(&ap)})
+        for (Particle* p : kinds.all())
         {
             p->position = at;
             p->render(screen);

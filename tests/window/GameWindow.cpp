@@ -176,6 +176,12 @@ bool similar(const Rgb& actual, const Rgb& expected, int tolerance)
            std::abs(actual.b - expected.b) <= tolerance;
 }
 
+std::string dataFile(const std::string& file)
+{
+    const char* dir = std::getenv("VANTOR_DATA_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/" + file;
+}
+
 Shot load(const std::string& file)
 {
     SDL_Surface* loaded = IMG_Load(file.c_str());

@@ -66,7 +66,9 @@ namespace Pictures
 // whole screenshots many times a second, so they are plain (the tests'
 // rgbNear builds a message for every point that differs).
 bool similar(const Rgb& actual, const Rgb& expected, int tolerance);
-// A picture of the data folder, as a 32-bit RGB surface; null when missing.
+// The path of a file of the data folder the test runs on (VANTOR_DATA_DIR).
+std::string dataFile(const std::string& file);
+// A picture file, as a 32-bit RGB surface; null when missing.
 Shot load(const std::string& file);
 // The picture with another drawn over it, keyed on the other's pixel (0, 0),
 // at (x, y).

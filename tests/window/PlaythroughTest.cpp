@@ -24,11 +24,6 @@ const int EXIT_MS = 60000;
 const int TOLERANCE = 12;
 const double SHOWN = 0.9;
 
-std::string data(const std::string& file)
-{
-    return std::string(std::getenv("VANTOR_DATA_DIR")) + "/" + file;
-}
-
 // The share of the screen's pixels in an area (every fourth in both
 // directions) that show the picture lying at (x, y); the picture's key
 // colour and the points it does not cover are left out.
@@ -120,7 +115,7 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     Subprocess& game = window.process();
 
     // The first splash logo.
-    Shot logo = Pictures::load(data("images/Corvane.png"));
+    Shot logo = Pictures::load(Pictures::dataFile("images/Corvane.png"));
     ASSERT_TRUE(logo);
     ASSERT_TRUE(window.waitForScreen(
         "splash", [&](SDL_Surface* s) { return Pictures::match(s, logo.get(), 0, 0, TOLERANCE) > SHOWN; },
@@ -129,8 +124,8 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
 
     // The title: its picture and logo under the rain, and the press-start
     // plate in its place when it blinks bright.
-    Shot title = Pictures::compose(data("images/Title_Background.png"), data("images/Title_Logo.png"), 0, 0);
-    Shot plate = Pictures::load(data("images/Title_PressStart.png"));
+    Shot title = Pictures::compose(Pictures::dataFile("images/Title_Background.png"), Pictures::dataFile("images/Title_Logo.png"), 0, 0);
+    Shot plate = Pictures::load(Pictures::dataFile("images/Title_PressStart.png"));
     ASSERT_TRUE(title && plate);
     Shot titleShot = window.waitForScreen(
         "title",
@@ -149,7 +144,7 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
         << game.errors();
 
     // The story, left with A.
-    Shot story = Pictures::load(data("images/Story.png"));
+    Shot story = Pictures::load(Pictures::dataFile("images/Story.png"));
     ASSERT_TRUE(story);
     ASSERT_TRUE(window.waitForScreen(
         "story", [&](SDL_Surface* s) { return Pictures::match(s, story.get(), 0, 0, TOLERANCE) > SHOWN; },
@@ -166,11 +161,11 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     // followed it down to 216 rows above its start (871), to (180, 655). The sky of the far layer shows above
     // the houses, the village's lane (main layer) and back layer at their
     // parallax places, the hero in the middle and the HUD at the top left.
-    Shot far = Pictures::load(data("images/Level1_1_Far.png"));
-    Shot back = Pictures::load(data("images/Level1_1_Back.png"));
-    Shot main = Pictures::load(data("images/Level1_1_Main.png"));
-    Shot hud = Pictures::load(data("images/HUD.png"));
-    Shot heroSheet = Pictures::load(data("images/Hero_StandingRight.png"));
+    Shot far = Pictures::load(Pictures::dataFile("images/Level1_1_Far.png"));
+    Shot back = Pictures::load(Pictures::dataFile("images/Level1_1_Back.png"));
+    Shot main = Pictures::load(Pictures::dataFile("images/Level1_1_Main.png"));
+    Shot hud = Pictures::load(Pictures::dataFile("images/HUD.png"));
+    Shot heroSheet = Pictures::load(Pictures::dataFile("images/Hero_StandingRight.png"));
     ASSERT_TRUE(far && back && main && hud && heroSheet);
     const int camX = 180, camY = 871 - 216;
     const SDL_Rect sky = {300, 0, 320, 50};
@@ -200,8 +195,8 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     // at its left end, where the monster that walks there comes up to the
     // hero again and again: it wears the health down to nothing, the screen
     // flashes white and the level fades to the credits.
-    Shot forestFar = Pictures::load(data("images/Level1_2_Far.png"));
-    Shot forestMain = Pictures::load(data("images/Level1_2_Main.png"));
+    Shot forestFar = Pictures::load(Pictures::dataFile("images/Level1_2_Far.png"));
+    Shot forestMain = Pictures::load(Pictures::dataFile("images/Level1_2_Main.png"));
     ASSERT_TRUE(forestFar && forestMain);
     window.keyDown("Left");
     EXPECT_TRUE(window.waitForScreen(
@@ -221,7 +216,7 @@ TEST_F(PlaythroughTest, KeysTakeTheGameFromTheLogosThroughTitleAndStoryToTheCred
     // over dark ground, so some three in ten sampled points of the one lie
     // near the other's colours anyway; the title counts as shown only above
     // 0.8, so the credits must stay far below that.
-    Shot credits = Pictures::load(data("images/Credits1.png"));
+    Shot credits = Pictures::load(Pictures::dataFile("images/Credits1.png"));
     ASSERT_TRUE(credits);
     Shot creditsShot = window.waitForScreen(
         "credits", [&](SDL_Surface* s) { return Pictures::match(s, credits.get(), 0, 0, TOLERANCE) > SHOWN; },

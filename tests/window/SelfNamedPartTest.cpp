@@ -23,11 +23,6 @@ const int TOLERANCE = 12;
 // How long the part must stay on the screen once the hero is out.
 const int STAY_MS = 4000;
 
-std::string data(const std::string& file)
-{
-    return std::string(std::getenv("VANTOR_DATA_DIR")) + "/" + file;
-}
-
 // The piece of a picture that lies in the area, as a picture of its own.
 Shot crop(SDL_Surface* picture, const SDL_Rect& area)
 {
@@ -91,9 +86,9 @@ TEST(SelfNamedPartWindow, WalkedOutAtTheLeftThePartStaysOnTheScreen)
 
     // Through the title and the story into the level: START, held until the
     // level shows, takes both.
-    Shot plate = Pictures::load(data("images/Title_PressStart.png"));
-    Shot far = Pictures::load(data("images/Level1_1_Far.png"));
-    Shot main = Pictures::load(data("images/Level1_1_Main.png"));
+    Shot plate = Pictures::load(Pictures::dataFile("images/Title_PressStart.png"));
+    Shot far = Pictures::load(Pictures::dataFile("images/Level1_1_Far.png"));
+    Shot main = Pictures::load(Pictures::dataFile("images/Level1_1_Main.png"));
     ASSERT_TRUE(plate && far && main);
     ASSERT_TRUE(window.waitForScreen(
         "self-title", [&](SDL_Surface* s) { return Pictures::match(s, plate.get(), 320, 368, 40, true) > 0.9; },
