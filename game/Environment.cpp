@@ -204,10 +204,7 @@ ErrorCode Environment::loadLevelFile()
 
     std::ifstream in(LEVEL_FILE);
     if (!in)
-    {
-        reportOnce(LoadReport::line(FILE_NOT_FOUND, LEVEL_FILE));
-        return FILE_NOT_FOUND;
-    }
+        return LoadReport::check(FILE_NOT_FOUND, LEVEL_FILE);
     std::string line;
     std::size_t budget = TextInput::MAX_BYTES;
     while (in.good())
