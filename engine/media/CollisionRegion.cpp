@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "FloatToInt.h"
 #include "GFX.h"
@@ -58,6 +61,23 @@ long long stepCount(double extent)
     return steps < 4.0e18 ? static_cast<long long>(steps) : 4000000000000000000LL;
 }
 
+// The places along an axis that are not a pixel or a box without a
+// picture, in their order along it.
+const long long BEFORE_BOX = std::numeric_limits<long long>::min();
+const long long BEFORE_PICTURE = BEFORE_BOX + 1;
+const long long AFTER_BOX = std::numeric_limits<long long>::max();
+const long long AFTER_PICTURE = AFTER_BOX - 1;
+
+bool inBox(long long place)
+{
+    return place != BEFORE_BOX && place != AFTER_BOX;
+}
+
+bool onPicture(long long place)
+{
+    return place >= 0 && place < AFTER_PICTURE;
+}
+
 } // namespace
 
 CollisionRegion::CollisionRegion() : image(nullptr), outline(nullptr), noCollision(named(WHITE))
@@ -112,7 +132,9 @@ Colour CollisionRegion::getCollisionColour(float x, float y, const bool& absolut
         x -= position.x + offset.x;
         y -= position.y + offset.y;
     }
-    if (x < 0.0f || y < 0.0f || x >= boxWidth() || y >= boxHeight())
+    const long long column = placeOnAxis(x, true);
+    const long long row = placeOnAxis(y, false);
+    if (!inBox(column) || !inBox(row))
         return noCollision;
 
     if (image == nullptr)
@@ -121,19 +143,29 @@ Colour CollisionRegion::getCollisionColour(float x, float y, const bool& absolut
     int left = 0;
     int top = 0;
     SDL_Surface* surface = testedSurface(left, top);
-    if (surface == nullptr)
-        return noCollision;
     // An explicit box may be larger than the picture; what lies beyond the
     // picture is empty rather than the reader's "no pixel" colour.
+    if (surface == nullptr || !onPicture(column) || !onPicture(row))
+        return noCollision;
+    return GFX::getPixel(surface, static_cast<unsigned int>(column + left), static_cast<unsigned int>(row + top));
+}
+
+long long CollisionRegion::placeOnAxis(float rel, bool horizontal) const
+{
+    if (rel < 0.0f)
+        return BEFORE_BOX;
+    if (rel >= (horizontal ? boxWidth() : boxHeight()))
+        return AFTER_BOX;
+    if (image == nullptr)
+        return 0;
     // Coordinates are truncated toward zero, so anything above -1 and below
     // the picture's size lands on one of its pixels.
-    const float fx = x + offset.x;
-    const float fy = y + offset.y;
-    if (!(fx > -1.0f && fy > -1.0f && fx < static_cast<float>(image->getWidth()) &&
-          fy < static_cast<float>(image->getHeight())))
-        return noCollision;
-    return GFX::getPixel(surface, static_cast<unsigned int>(static_cast<int>(fx) + left),
-                         static_cast<unsigned int>(static_cast<int>(fy) + top));
+    const float at = rel + (horizontal ? offset.x : offset.y);
+    if (!(at > -1.0f))
+        return BEFORE_PICTURE;
+    if (!(at < static_cast<float>(horizontal ? image->getWidth() : image->getHeight())))
+        return AFTER_PICTURE;
+    return static_cast<int>(at);
 }
 
 bool CollisionRegion::isSolid(const float& x, const float& y) const
@@ -152,38 +184,41 @@ bool CollisionRegion::hitTest(const CollisionRegion& other, const Vector2df& pos
 
     // The overlap is walked with integer steps from its corner, in double:
     // a float stepped by 1.0 stops moving at 2^24 and the walk would never
-    // end. The steps are clipped to the part of the overlap that lies on
-    // both pictures, so the walk costs at most that area.
+    // end. A box with a corner that is not a finite number, or a size that
+    // is not a number, has no point a step lands on.
     const double left = std::max<double>(a.x, b.x);
     const double top = std::max<double>(a.y, b.y);
     const double right = std::min<double>(static_cast<double>(a.x) + a.w, static_cast<double>(b.x) + b.w);
     const double bottom = std::min<double>(static_cast<double>(a.y) + a.h, static_cast<double>(b.y) + b.h);
-    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom) ||
-        !(right > left) || !(bottom > top))
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y) ||
+        std::isnan(a.w) || std::isnan(a.h) || std::isnan(b.w) || std::isnan(b.h) || !std::isfinite(right) ||
+        !std::isfinite(bottom) || !(right > left) || !(bottom > top))
         return false;
-    long long firstColumn = 0;
-    long long lastColumn = stepCount(right - left);
-    long long firstRow = 0;
-    long long lastRow = stepCount(bottom - top);
-    clipToPicture(left - a.x, true, firstColumn, lastColumn);
-    other.clipToPicture(left - b.x, true, firstColumn, lastColumn);
-    clipToPicture(top - a.y, false, firstRow, lastRow);
-    other.clipToPicture(top - b.y, false, firstRow, lastRow);
-
-    // With no row (or no column) left there is nothing to walk: the columns
-    // of a box that is wide but of no height would otherwise still be
-    // counted one by one.
-    if (firstRow >= lastRow || firstColumn >= lastColumn)
-        return false;
-
     int unusedLeft = 0;
     int unusedTop = 0;
+    // A picture without the frame (or cell) that is tested has nothing solid.
+    if ((image != nullptr && testedSurface(unusedLeft, unusedTop) == nullptr) ||
+        (other.image != nullptr && other.testedSurface(unusedLeft, unusedTop) == nullptr))
+        return false;
+
+    // Whether a point is solid depends on the column and on the row it
+    // falls on in each region, and many steps may fall on the same ones:
+    // far from the origin, or where a box is far larger than its picture,
+    // a float coordinate rounds a long run of steps to one value. One step
+    // of each run decides for the whole run, so the walk costs at most what
+    // the two pictures (or boxes) can hold, whatever the positions.
+    const std::vector<long long> columns =
+        distinctSteps(other, left, a.x, b.x, stepCount(right - left), true);
+    if (columns.empty())
+        return false;
+    const std::vector<long long> rows = distinctSteps(other, top, a.y, b.y, stepCount(bottom - top), false);
+
     const SurfaceLock lockA(testedSurface(unusedLeft, unusedTop));
     const SurfaceLock lockB(other.testedSurface(unusedLeft, unusedTop));
-    for (long long i = firstColumn; i < lastColumn; ++i)
+    for (const long long i : columns)
     {
         const double x = left + static_cast<double>(i);
-        for (long long j = firstRow; j < lastRow; ++j)
+        for (const long long j : rows)
         {
             const double y = top + static_cast<double>(j);
             if (isSolid(static_cast<float>(x - a.x), static_cast<float>(y - a.y)) &&
@@ -194,39 +229,48 @@ bool CollisionRegion::hitTest(const CollisionRegion& other, const Vector2df& pos
     return false;
 }
 
-void CollisionRegion::clipToPicture(double relStart, bool horizontal, long long& first, long long& last) const
+std::vector<long long> CollisionRegion::distinctSteps(const CollisionRegion& other, double start, double boxStart,
+                                                      double otherStart, long long count, bool horizontal) const
 {
-    double low = 0.0;
-    double high = horizontal ? boxWidth() : boxHeight();
-    if (image != nullptr)
+    // The same arithmetic as the walk's, so that each step is placed where
+    // the walk reads it.
+    const auto places = [&](long long i) {
+        const double at = start + static_cast<double>(i);
+        return std::make_pair(placeOnAxis(static_cast<float>(at - boxStart), horizontal),
+                              other.placeOnAxis(static_cast<float>(at - otherStart), horizontal));
+    };
+    std::vector<long long> steps;
+    for (long long i = 0; i < count;)
     {
-        int unusedLeft = 0;
-        int unusedTop = 0;
-        if (testedSurface(unusedLeft, unusedTop) == nullptr)
+        const std::pair<long long, long long> here = places(i);
+        if (inBox(here.first) && inBox(here.second) && (image == nullptr || onPicture(here.first)) &&
+            (other.image == nullptr || onPicture(here.second)))
+            steps.push_back(i);
+        // Places only grow along the axis, so the steps placed as i is form
+        // one run: strides that double find a step past it, halving then
+        // finds where it ends. Most runs are one step long and cost one look.
+        long long inRun = i;
+        long long past = count;
+        for (long long stride = 1; stride < past - inRun; stride *= 2)
         {
-            last = first; // nothing on this region is solid
-            return;
+            if (places(inRun + stride) != here)
+            {
+                past = inRun + stride;
+                break;
+            }
+            inRun += stride;
         }
-        // A point is read from the picture when its coordinate there,
-        // truncated, lands on a pixel: above -1 and below the size.
-        const double shift = horizontal ? offset.x : offset.y;
-        const double extent = horizontal ? image->getWidth() : image->getHeight();
-        low = std::max(low, -1.0 - shift);
-        high = std::min(high, extent - shift);
+        while (past - inRun > 1)
+        {
+            const long long middle = inRun + (past - inRun) / 2;
+            if (places(middle) == here)
+                inRun = middle;
+            else
+                past = middle;
+        }
+        i = past;
     }
-    // One step of margin at each end; the points themselves are tested
-    // exactly by isSolid.
-    const double from = std::floor(low - relStart);
-    const double to = std::ceil(high - relStart) + 1.0;
-    if (!(to > from))
-    {
-        last = first;
-        return;
-    }
-    if (from > static_cast<double>(first))
-        first = from >= static_cast<double>(last) ? last : static_cast<long long>(from);
-    if (to < static_cast<double>(last))
-        last = to <= static_cast<double>(first) ? first : static_cast<long long>(to);
+    return steps;
 }
 
 bool CollisionRegion::hitTest(const CollisionRegion& other, const bool& pixelPerfect) const

@@ -5,6 +5,8 @@
 #include "SimpleDirection.h"
 #include "Vectors.h"
 
+#include <vector>
+
 class Image;
 class Rectangle;
 
@@ -69,10 +71,17 @@ private:
     // null without a picture frame (or without cell 0 in sheet mode).
     SDL_Surface* testedSurface(int& left, int& top) const;
     bool isSolid(const float& x, const float& y) const;
-    // Narrows the steps [first, last) of a pixel walk to those whose point,
-    // at relStart + step along one axis of this region's box, can be solid:
-    // inside the box and, with a picture, on it.
-    void clipToPicture(double relStart, bool horizontal, long long& first, long long& last) const;
+    // Where a coordinate relative to the box falls along one axis, as the
+    // colour lookup places it: before or after the box, inside it but off
+    // the picture, or on a pixel row or column of the picture (its index; 0
+    // for every point of a box without a picture). Ordered along the axis.
+    long long placeOnAxis(float rel, bool horizontal) const;
+    // The first of count walk steps that this region and other both place
+    // on something that can be solid, one step for each run of steps that
+    // both place alike; the walk starts at start, at boxStart and
+    // otherStart in the two regions' boxes.
+    std::vector<long long> distinctSteps(const CollisionRegion& other, double start, double boxStart,
+                                         double otherStart, long long count, bool horizontal) const;
 };
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -370,6 +371,22 @@ TEST_F(CollisionRegionTest, PixelWalksEndFarFromTheOriginAndStayOnThePictures)
     CollisionRegion wider;
     box(wider, 0.0f, 0.0f, 3e9f, 3e9f);
     EXPECT_TRUE(wide.hitTest(wider, true));
+
+    // An overlap one row high whose row, in float, rounds onto the lower
+    // edge of one box: none of its 3.5e13 columns is solid on both, and the
+    // walk ends without visiting them one by one.
+    CollisionRegion row;
+    box(row, 40.0f, -0.5f, 3.5e13f, 0.5f);
+    CollisionRegion tall;
+    box(tall, 40.0f, -3.6e-43f, std::numeric_limits<float>::infinity(), 4.4e9f);
+    EXPECT_FALSE(row.hitTest(tall, true));
+    EXPECT_FALSE(tall.hitTest(row, true));
+    tall.position.y = -0.25f;
+    EXPECT_TRUE(row.hitTest(tall, true));
+    // A height that is not a number covers no row, from either side.
+    tall.size.y = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(row.hitTest(tall, true));
+    EXPECT_FALSE(tall.hitTest(row, true));
 
     // A box not on a whole pixel reads the pixels its points truncate to:
     // the walk starts at the overlap's corner and steps by one.
