@@ -1,11 +1,13 @@
 // The picture loader. The input is a whole file, written as "picture.png"
-// (the game names every picture so; SDL_image tells the format by content).
+// (the game names every picture so; the format is told by content).
 // Properties: a load succeeds or gives code 11, and a failed one appends
-// nothing; what loads is one frame in the display format, of a size within
-// the bound that the file can hold (an uncompressed BMP at least one bit per
-// pixel and row, a PNG no more than deflate can unpack from its bytes); the
-// frame's pixels can be read and drawn; the keyed sheet load of the same file
-// agrees with the plain one.
+// nothing; only a PNG, BMP or GIF by its first bytes can load, every other
+// format that SDL_image would decode (XPM, XCF, PCX, ILBM, PNM, TIFF, XV,
+// ICO, CUR, WEBP, JPEG ...) giving code 11; what loads is one frame in the
+// display format, of a size within the bound that the file can hold (an
+// uncompressed BMP at least one bit per pixel and row, a PNG no more than
+// deflate can unpack from its bytes); the frame's pixels can be read and
+// drawn; the keyed sheet load of the same file agrees with the plain one.
 #include "FuzzSupport.h"
 #include "FuzzTargets.h"
 #include "GFX.h"
@@ -17,6 +19,13 @@
 
 namespace
 {
+    // The formats the engine takes, by the signature each starts with.
+    bool loadableKind(const std::string& bytes)
+    {
+        return bytes.compare(0, 4, "\x89PNG") == 0 || bytes.compare(0, 2, "BM") == 0 ||
+               bytes.compare(0, 6, "GIF87a") == 0 || bytes.compare(0, 6, "GIF89a") == 0;
+    }
+
     Uint32 le32(const std::string& bytes, size_t at)
     {
         Uint32 value = 0;
@@ -75,6 +84,7 @@ int FuzzTargets::picture(const uint8_t* data, size_t size)
     Image image;
     const ErrorCode code = image.loadImage(file);
     FUZZ_CHECK(code == NO_ERRORS || code == UNABLE_TO_OPEN_FILE);
+    FUZZ_CHECK(loadableKind(bytes) || code == UNABLE_TO_OPEN_FILE);
     if (code != NO_ERRORS)
     {
         FUZZ_CHECK(image.frames.empty());

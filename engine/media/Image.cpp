@@ -33,6 +33,21 @@ void printOutOfBounds(const char* operation, const int& index)
 // Whether a surface carries its own alpha channel; such a surface blends per
 // pixel and cannot take a colour key. (Every draw sets per-surface alpha, so
 // the SDL_SRCALPHA flag alone does not tell.)
+SDL_Surface* decode(PictureCheck::Format format, SDL_RWops* file)
+{
+    switch (format)
+    {
+    case PictureCheck::Format::BMP:
+        return IMG_LoadBMP_RW(file);
+    case PictureCheck::Format::PNG:
+        return IMG_LoadPNG_RW(file);
+    case PictureCheck::Format::GIF:
+        return IMG_LoadGIF_RW(file);
+    default:
+        return nullptr;
+    }
+}
+
 bool hasAlphaChannel(const SDL_Surface* s)
 {
     return (s->flags & SDL_SRCALPHA) != 0 && s->format->Amask != 0;
@@ -99,12 +114,10 @@ ErrorCode Image::loadImage(CRstring file)
     std::unique_ptr<SDL_RWops, CloseFile> source(SDL_RWFromFile(file.c_str(), "rb"));
     if (!source || !PictureCheck::fileCanHold(source.get(), file))
         return UNABLE_TO_OPEN_FILE;
-    // As IMG_Load does: formats without a signature are told by what follows
-    // the name's last dot; SDL_image closes the file.
-    const std::string::size_type dot = file.rfind('.');
-    std::string extension = dot != std::string::npos ? file.substr(dot + 1) : std::string();
-    std::unique_ptr<SDL_Surface, FreeSurface> loaded(
-        IMG_LoadTyped_RW(source.release(), 1, dot != std::string::npos ? extension.data() : nullptr));
+    // Only the reader of the format the content tells is asked, whatever the
+    // name: SDL_image's readers of the other formats crash or hang on
+    // malformed files.
+    std::unique_ptr<SDL_Surface, FreeSurface> loaded(decode(PictureCheck::formatOf(source.get()), source.get()));
     if (!loaded || !PictureCheck::isSound(loaded.get(), file))
         return UNABLE_TO_OPEN_FILE;
     // Converting once at load keeps every later blit a plain copy. Without a

@@ -24,12 +24,31 @@ const long long MAX_PIXELS = 32LL * 1024 * 1024;
 // within the bound.
 bool fitsBound(long long width, long long height);
 
-// Before decoding, from the headers alone: false when a BMP's header is cut
-// short or its file cannot hold the pixels the header claims, when a GIF's
-// blocks up to its first picture are cut short (SDL_image would wait for
-// their end for ever), or when a BMP, GIF or PNG claims a size outside the
-// bound. Formats are told by their content, as SDL_image tells them. Reads
-// from the file's current position and seeks back to it.
+// The formats loaded, told by a file's first bytes as SDL_image tells them:
+// "BM" a BMP, 0x89 "PNG" a PNG, "GIF87a" or "GIF89a" a GIF. SDL_image knows
+// many more, but its readers of those crash or hang on a malformed file.
+enum class Format
+{
+    NONE,
+    BMP,
+    PNG,
+    GIF
+};
+
+// The format of the file from its current position on, or NONE for any
+// other; seeks back to that position.
+Format formatOf(SDL_RWops* file);
+
+// Before decoding, from the file's structure: false for a format that is not
+// loaded; when a BMP's header is cut short or its file cannot hold the
+// pixels the header claims; when a PNG's chunks, from its header chunk to
+// its closing one, do not lie whole in the file (SDL_image's reader would
+// parse stale bytes for ever); when a GIF's blocks up to the end of its
+// first picture are cut short (SDL_image would wait for their end for
+// ever), its codes are not LZW data or end before that picture is complete
+// (SDL_image fills the rest); or when a BMP, GIF or PNG claims a size
+// outside the bound. Reads from the file's current position and seeks back
+// to it.
 bool fileCanHold(SDL_RWops* file, const std::string& name);
 
 // After decoding: false for a surface that cannot be sound: no pixels, a

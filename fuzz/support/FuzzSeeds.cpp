@@ -7,6 +7,7 @@
 #include "Parser.h"
 #include "PngFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -193,12 +194,212 @@ namespace
         return FuzzSupport::readFile(file);
     }
 
+    // A w x h PNG of the colour type and bit depth, its samples a pattern
+    // over the depth's range (a palette picture's over its entries, at most
+    // eight).
+    std::string pngPicture(int colourType, int depth, int w, int h,
+                           PngLayout::Ancillary ancillary = PngLayout::Ancillary::None)
+    {
+        static const int channels[] = {1, 0, 3, 1, 2, 0, 4};
+        PngLayout layout;
+        layout.width = w;
+        layout.height = h;
+        layout.colourType = colourType;
+        layout.bitDepth = depth;
+        layout.ancillary = ancillary;
+        const Uint32 values = colourType == 3 ? std::min(1u << depth, 8u) : 1u << depth;
+        for (Uint32 i = 0; colourType == 3 && i < values; ++i)
+            layout.palette.push_back((i * 0x1F3D5Bu + 0x402010u) & 0xFFFFFFu);
+        for (int y = 0; y < h; ++y)
+        {
+            // Samples narrower than a byte are packed from the high bit.
+            Uint32 packed = 0;
+            int bits = 0;
+            for (int i = 0; i < w * channels[colourType]; ++i)
+            {
+                const Uint32 value = (static_cast<Uint32>(i * 37 + y * 101 + 5) * 977u) % values;
+                if (depth == 16)
+                {
+                    layout.rows.push_back(static_cast<Uint8>(value >> 8));
+                    layout.rows.push_back(static_cast<Uint8>(value));
+                    continue;
+                }
+                packed = packed << depth | value;
+                bits += depth;
+                if (bits == 8)
+                {
+                    layout.rows.push_back(static_cast<Uint8>(packed));
+                    packed = 0;
+                    bits = 0;
+                }
+            }
+            if (bits > 0)
+                layout.rows.push_back(static_cast<Uint8>(packed << (8 - bits)));
+        }
+        const std::string file = FuzzSupport::scratchFile("seed.png");
+        writePngLayout(file, layout);
+        return FuzzSupport::readFile(file);
+    }
+
+    std::string le16(Uint32 value)
+    {
+        return {static_cast<char>(value), static_cast<char>(value >> 8)};
+    }
+
+    std::string le32(Uint32 value)
+    {
+        return le16(value) + le16(value >> 16);
+    }
+
+    std::string be16(Uint32 value)
+    {
+        return {static_cast<char>(value >> 8), static_cast<char>(value)};
+    }
+
+    std::string be32(Uint32 value)
+    {
+        return be16(value >> 16) + be16(value);
+    }
+
+    // A GIMP picture of 2 x 2 RGB pixels: one visible RGBA layer whose
+    // single level is one uncompressed tile. Every offset is from the start
+    // of the file.
+    std::string xcf()
+    {
+        std::string bytes = std::string("gimp xcf file\0", 14) + be32(2) + be32(2) + be32(0);
+        bytes += be32(17) + be32(1) + std::string(1, '\0'); // no compression
+        bytes += be32(0) + be32(0);                          // end of the properties
+        const Uint32 layer = static_cast<Uint32>(bytes.size()) + 12;
+        bytes += be32(layer) + be32(0) + be32(0); // the layer, no more layers, no channels
+        bytes += be32(2) + be32(2) + be32(1) + be32(2) + std::string("a\0", 2);
+        bytes += be32(8) + be32(4) + be32(1) + be32(0) + be32(0); // visible, end
+        const Uint32 hierarchy = static_cast<Uint32>(bytes.size()) + 8;
+        bytes += be32(hierarchy) + be32(0); // no mask
+        const Uint32 level = hierarchy + 20;
+        bytes += be32(2) + be32(2) + be32(4) + be32(level) + be32(0);
+        bytes += be32(2) + be32(2) + be32(level + 16) + be32(0);
+        bytes += std::string("\xFF\0\0\xFF\0\xFF\0\xFF\0\0\xFF\xFF\xFF\xFF\xFF\x80", 16);
+        // Room for a reader that takes the last tile to be as long as the
+        // largest a tile of its size can be when compressed.
+        return bytes + std::string(16, '\0');
+    }
+
+    // A 2 x 2 PCX of 24 bits, as three run-length coded planes of 8 bits
+    // (every byte below 0xC0 stands for itself).
+    std::string pcx()
+    {
+        std::string header = std::string{10, 5, 1, 8} + le16(0) + le16(0) + le16(1) + le16(1) + le16(72) + le16(72);
+        header += std::string(48, '\0') + std::string{0, 3} + le16(2) + le16(1);
+        header += std::string(128 - header.size(), '\0');
+        return header + std::string("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\x05", 12);
+    }
+
+    // An IFF picture of 2 x 2 pixels in one uncompressed bit plane, with a
+    // palette of two colours.
+    std::string ilbm()
+    {
+        const std::string header = be16(2) + be16(2) + be16(0) + be16(0) + std::string{1, 0, 0, 0} + be16(0) +
+                                   std::string{1, 1} + be16(2) + be16(2);
+        const std::string chunks = "BMHD" + be32(20) + header + "CMAP" + be32(6) +
+                                   std::string("\xFF\0\0\0\0\xFF", 6) + "BODY" + be32(4) +
+                                   std::string("\x40\0\x80\0", 4);
+        return "FORM" + be32(static_cast<Uint32>(4 + chunks.size())) + "ILBM" + chunks;
+    }
+
+    // A little-endian TIFF of 2 x 2 uncompressed 8-bit grey pixels in one
+    // strip: the header, the pixels, then the directory of its tags.
+    std::string tiff()
+    {
+        auto tag = [](Uint32 id, Uint32 type, Uint32 value) {
+            return le16(id) + le16(type) + le32(1) + (type == 3 ? le16(value) + le16(0) : le32(value));
+        };
+        const Uint32 SHORT = 3, LONG = 4;
+        return std::string("II*\0", 4) + le32(12) + std::string("\x00\x55\xAA\xFF", 4) + le16(10) +
+               tag(256, SHORT, 2) + tag(257, SHORT, 2) + tag(258, SHORT, 8) + tag(259, SHORT, 1) +
+               tag(262, SHORT, 1) + tag(273, LONG, 8) + tag(277, SHORT, 1) + tag(278, SHORT, 2) +
+               tag(279, LONG, 4) + tag(284, SHORT, 1) + le32(0);
+    }
+
+    // A Windows icon (kind 1) or cursor (kind 2) of 2 x 2 pixels of 32 bits:
+    // the directory of one entry, its bitmap header (of twice the height,
+    // for the mask), the pixels bottom-up, then the mask of one bit a pixel.
+    std::string icon(Uint32 kind)
+    {
+        const std::string bitmap = le32(40) + le32(2) + le32(4) + le16(1) + le16(32) + le32(0) + le32(0) +
+                                   le32(0) + le32(0) + le32(0) + le32(0) +
+                                   std::string("\0\0\xFF\xFF\0\xFF\0\xFF\xFF\0\0\xFF\xFF\xFF\xFF\x80", 16) +
+                                   std::string("\x40\0\0\0\0\0\0\0", 8);
+        // A cursor's entry holds its hot spot where an icon's holds planes
+        // and bits.
+        const std::string planesAndBits = kind == 1 ? le16(1) + le16(32) : le16(1) + le16(1);
+        return le16(0) + le16(kind) + le16(1) + std::string{2, 2, 0, 0} + planesAndBits +
+               le32(static_cast<Uint32>(bitmap.size())) + le32(22) + bitmap;
+    }
+
+    // A WebP of 2 x 2 pixels of one colour, in a lossless bitstream: no
+    // transforms, no colour cache, and five prefix codes of a single symbol
+    // each, so that the pixels themselves take no bits. SDL_image 1.2 looks
+    // only for a chunk named "VP8 "; libwebp tells the bitstream in it by
+    // the bitstream's own signature, so the chunk is named so.
+    std::string webp()
+    {
+        std::string stream(1, '\x2F'); // the lossless signature
+        Uint32 pending = 0;
+        int bits = 0;
+        auto put = [&](Uint32 value, int count) {
+            pending |= value << bits;
+            bits += count;
+            for (; bits >= 8; bits -= 8, pending >>= 8)
+                stream.push_back(static_cast<char>(pending & 0xFF));
+        };
+        put(2 - 1, 14);
+        put(2 - 1, 14);
+        put(0, 1); // no alpha
+        put(0, 3); // version
+        put(0, 1); // no transform
+        put(0, 1); // no colour cache
+        put(0, 1); // one group of prefix codes
+        for (Uint32 symbol : {0x80u, 0x40u, 0xC0u, 0xFFu}) // green, red, blue, alpha
+        {
+            put(1, 1); // a simple code
+            put(0, 1); // of one symbol
+            put(1, 1); // of eight bits
+            put(symbol, 8);
+        }
+        put(1, 1); // distance: a simple code of one one-bit symbol
+        put(0, 1);
+        put(0, 1);
+        put(0, 1);
+        put(0, 8 - bits);
+        if (stream.size() % 2 != 0)
+            stream.push_back('\0');
+        const std::string chunk = "VP8 " + le32(static_cast<Uint32>(stream.size())) + stream;
+        return "RIFF" + le32(static_cast<Uint32>(4 + chunk.size())) + "WEBP" + chunk;
+    }
+
+    // A baseline JPEG of one 8 x 8 grey block: every coefficient zero, with
+    // Huffman tables of one one-bit code each (a DC difference of nought,
+    // the end of the block).
+    std::string jpeg()
+    {
+        const std::string oneCode = std::string(1, '\1') + std::string(15, '\0') + std::string(1, '\0');
+        return std::string("\xFF\xD8", 2) + std::string("\xFF\xDB\0\x43\0", 5) + std::string(64, '\1') +
+               std::string("\xFF\xC0\0\x0B\x08\0\x08\0\x08\x01\x01\x11\0", 13) +
+               std::string("\xFF\xC4\0\x14\x00", 5) + oneCode + std::string("\xFF\xC4\0\x14\x10", 5) + oneCode +
+               std::string("\xFF\xDA\0\x08\x01\x01\0\0\x3F\0", 10) +
+               std::string("\x3F\xFF\xD9", 3); // the two codes, padded with ones; the end
+    }
+
     // Pictures as SDL_image reads them: BMPs of every depth it takes, one
     // run-length coded, the 62-byte BMP whose bit count is above 255 and a
-    // BMP cut inside its header; a GIF with a graphic control block; PNGs
-    // with and without alpha.
+    // BMP cut inside its header; GIFs of both versions, one with a graphic
+    // control block; PNGs of every colour type and of several depths, two
+    // with the ancillary chunks a writer adds, in both the places they may
+    // take. Then a small, whole picture of every other format SDL_image
+    // tells by its content, each of which it decodes but the engine refuses.
     Seeds pictureSeeds()
     {
+        using Ancillary = PngLayout::Ancillary;
         const std::string rgb = bmp(24, std::string("\0\0\xFF\0\xFF\0\xFF\0\0\0\0\0", 12));
         return {{"bmp-1", bmp(1, std::string("\xA0\0\0\0", 4))},
                 {"bmp-4", bmp(4, std::string("\x12\x30\0\0", 4))},
@@ -213,8 +414,31 @@ namespace
                 {"gif", std::string("GIF89a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0!\xF9\4\1\0\0\0\0"
                                     ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;",
                                     43)},
+                {"gif-87a", std::string("GIF87a\1\0\1\0\x80\0\0\xFF\0\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;", 35)},
                 {"png-rgb", png(5, 4, false)},
-                {"png-alpha", png(3, 3, true)}};
+                {"png-alpha", png(3, 3, true)},
+                {"png-grey-1", pngPicture(0, 1, 7, 3)},
+                {"png-grey-8", pngPicture(0, 8, 4, 3)},
+                {"png-palette-4", pngPicture(3, 4, 5, 3)},
+                {"png-palette-8", pngPicture(3, 8, 4, 2)},
+                {"png-grey-alpha-8", pngPicture(4, 8, 3, 3)},
+                {"png-rgb-16", pngPicture(2, 16, 3, 2)},
+                {"png-rgba-16", pngPicture(6, 16, 2, 2)},
+                {"png-chunks", pngPicture(2, 8, 4, 3, Ancillary::BeforePixels)},
+                {"png-chunks-text-last", pngPicture(3, 4, 5, 2, Ancillary::TextAfterPixels)},
+                {"xpm", "/* XPM */\nstatic char *picture[] = {\n\"2 2 2 1\",\n\"a c #FF0000\",\n\"b c None\",\n"
+                        "\"ab\",\n\"ba\"\n};\n"},
+                {"xcf", xcf()},
+                {"pcx", pcx()},
+                {"ilbm", ilbm()},
+                {"pbm-text", "P1\n2 2\n0 1\n1 0\n"},
+                {"ppm", "P6\n2 2\n255\n" + std::string("\xFF\0\0\0\xFF\0\0\0\xFF\x80\x80\x80", 12)},
+                {"tiff", tiff()},
+                {"xv-thumbnail", "P7 332\n#END_OF_COMMENTS\n2 2 255\n" + std::string("\xE0\x1C\x03\xFF", 4)},
+                {"ico", icon(1)},
+                {"cur", icon(2)},
+                {"webp", webp()},
+                {"jpeg", jpeg()}};
     }
 
     // An INI file as the INI access writes it.

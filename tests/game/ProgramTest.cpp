@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -53,20 +52,6 @@ protected:
         EXPECT_EQ(game.exitCode(), 0) << game.errors();
         EXPECT_EQ(game.output(), expected);
     }
-
-    // Whether the process has a handler of its own for the signal: the bit
-    // of the signal in the mask of caught signals that Linux shows.
-    static bool catches(int pid, int sig)
-    {
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(status, line))
-        {
-            if (line.rfind("SigCgt:", 0) == 0)
-                return ((std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1) != 0;
-        }
-        return false;
-    }
 };
 
 TEST_F(ProgramTest, WithoutArgumentsItRunsAndEndsCleanlyOnTermination)
@@ -100,7 +85,7 @@ TEST_F(ProgramTest, ASignalFromTheFirstMomentItIsTakenEndsTheGameCleanly)
         // The first line comes before SDL starts (and after the test's own
         // handlers are gone with the exec).
         ASSERT_TRUE(game.waitForOutput("provided.\n", 30000)) << game.output() << game.errors();
-        for (int waited = 0; !catches(game.processId(), sig); ++waited)
+        for (int waited = 0; !Subprocess::catches(game.processId(), sig); ++waited)
         {
             ASSERT_LT(waited, 30000) << "the program never takes the signal over";
             game.idle(0);

@@ -9,8 +9,11 @@
 #include "TempDir.h"
 #include "VideoFixture.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -135,8 +138,9 @@ TEST_F(PictureCheckTest, APictureCutShortFailsAndTheWholeFileLoadsAsBefore)
     ASSERT_TRUE(writePng(dir.file("saved.png"), 4, 3, pixels, false));
     const std::string png = dir.read("saved.png");
 
-    // A PNG without its closing chunk (12 bytes) still holds all its pixels.
-    for (const auto& [file, whole] : {std::make_pair(bmp, bmp.size()), std::make_pair(png, png.size() - 12)})
+    // A PNG is refused without its closing chunk too (12 bytes), although it
+    // holds all its pixels then.
+    for (const auto& [file, whole] : {std::make_pair(bmp, bmp.size()), std::make_pair(png, png.size())})
     {
         for (size_t cut = 0; cut < whole; ++cut)
         {
@@ -265,5 +269,134 @@ TEST_F(PictureCheckTest, SoundBmpsOfEveryDepthAndAGifLoad)
             for (int x = 0; x < 3; ++x)
                 // 16 bits keep 5 of red's 8.
                 EXPECT_TRUE(rgbNear(pixelRgb(image.frames[0].surface, x, y), Rgb{255, 0, 0}, 7)) << c.bits;
+    }
+}
+
+namespace
+{
+std::string keptPicture(const std::string& name)
+{
+    std::ifstream in(std::string(VANTOR_FUZZ_REGRESSIONS) + "/picture/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A GIF of width x 1 pixels of two colours, red and green, whose data blocks
+// hold the given bytes (codes of 3 bits from a code size of 2).
+std::string gif(char width, const std::string& data)
+{
+    return std::string("GIF89a") + width + std::string("\0\1\0\x80\0\0\xFF\0\0\0\xFF\0,\0\0\0\0", 17) + width +
+           std::string("\0\1\0\0\2", 5) + static_cast<char>(data.size()) + data + std::string("\0;", 2);
+}
+} // namespace
+
+// Files that made SDL_image crash (an XPM with a row missing, one 20000
+// pixels wide), loop for ever (a PNG cut inside a chunk, the signature of an
+// XCF alone) or fill millions of pixels from a few bytes (a GIF).
+TEST_F(PictureCheckTest, PicturesThatCrashedOrHungTheImageLibraryAreRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"png-cut-in-chrm", "a chunk of it is cut short"},
+        {"xpm-rows-missing", "its format is not loaded"},
+        {"xpm-too-wide", "its format is not loaded"},
+        {"xcf-signature-alone", "its format is not loaded"},
+        {"gif-data-short-of-its-pixels", "its data ends before its picture is complete"},
+    };
+    for (const auto& [name, reason] : cases)
+    {
+        const std::string bytes = keptPicture(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        Image image;
+        EXPECT_EQ(load(image, bytes), UNABLE_TO_OPEN_FILE) << name;
+        EXPECT_NE(std::string(SDL_GetError()).find(path()), std::string::npos) << name << ": " << SDL_GetError();
+        EXPECT_NE(std::string(SDL_GetError()).find(reason), std::string::npos) << name << ": " << SDL_GetError();
+    }
+}
+
+// SDL_image would decode each of these sound files; the engine loads PNG,
+// BMP and GIF only, told by the content whatever the name.
+TEST_F(PictureCheckTest, OnlyPngBmpAndGifLoadWhateverTheName)
+{
+    const std::pair<const char*, std::string> others[] = {
+        {"picture.png", "/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n"},
+        {"picture.png", std::string("P6\n1 1\n255\n\xFF\0\0", 14)},
+        // A TGA has no signature: SDL_image takes it by its name alone.
+        {"picture.tga", std::string("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\0\0\xFF", 21)},
+    };
+    for (const auto& [name, bytes] : others)
+    {
+        dir.write(name, bytes);
+        SDL_Surface* decoded = IMG_Load(dir.file(name).c_str());
+        EXPECT_NE(decoded, nullptr) << bytes;
+        SDL_FreeSurface(decoded);
+        Image image;
+        EXPECT_EQ(image.loadImage(dir.file(name)), UNABLE_TO_OPEN_FILE) << bytes;
+        EXPECT_TRUE(image.frames.empty());
+        EXPECT_NE(std::string(SDL_GetError()).find("its format is not loaded"), std::string::npos) << SDL_GetError();
+    }
+
+    // A PNG under a TGA's name is a PNG.
+    ASSERT_TRUE(writePng(dir.file("picture.tga"), 1, 1, {0xFF0000FF}, false));
+    Image image;
+    ASSERT_EQ(image.loadImage(dir.file("picture.tga")), NO_ERRORS);
+    EXPECT_EQ(pixelRgb(image.frames[0].surface, 0, 0), (Rgb{255, 0, 0}));
+}
+
+// Every chunk must lie whole in the file, from the header chunk to the
+// closing one; what follows the closing chunk is not read.
+TEST_F(PictureCheckTest, APngLoadsOnlyWithEveryChunkWholeInItsFile)
+{
+    PngLayout layout;
+    layout.width = 2;
+    layout.height = 2;
+    layout.colourType = 3;
+    layout.bitDepth = 8;
+    layout.palette = {0xFF0000, 0x00FF00};
+    layout.rows = {0, 1, 1, 0};
+    layout.ancillary = PngLayout::Ancillary::TextAfterPixels;
+    ASSERT_TRUE(writePngLayout(dir.file("chunks.png"), layout));
+    const std::string png = dir.read("chunks.png");
+    for (size_t cut = 0; cut < png.size(); ++cut)
+    {
+        Image image;
+        EXPECT_EQ(load(image, png.substr(0, cut)), UNABLE_TO_OPEN_FILE) << cut << " of " << png.size();
+    }
+    Image whole;
+    ASSERT_EQ(load(whole, png + "trailing bytes"), NO_ERRORS);
+    EXPECT_EQ(pixelRgb(whole.frames[0].surface, 1, 0), (Rgb{0, 255, 0}));
+    EXPECT_EQ(pixelRgb(whole.frames[0].surface, 1, 1), (Rgb{255, 0, 0}));
+
+    // A length past 2^31 - 1, and a type that is not four letters.
+    std::string longChunk = png;
+    longChunk[33] = '\x80';
+    std::string badType = png;
+    badType[37 + 3] = '1';
+    for (const std::string& broken : {longChunk, badType})
+    {
+        Image image;
+        EXPECT_EQ(load(image, broken), UNABLE_TO_OPEN_FILE);
+        EXPECT_NE(std::string(SDL_GetError()).find("a chunk of it is broken"), std::string::npos) << SDL_GetError();
+    }
+}
+
+// Codes of 3 bits: a clear (4), green (1), the string of two greens that
+// the code before and its first pixel make (6), the end (5).
+TEST_F(PictureCheckTest, AGifLoadsOnlyWhenItsCodesCompleteItsPicture)
+{
+    const std::string threeGreens("\x8C\x0B", 2);
+    Image image;
+    ASSERT_EQ(load(image, gif(3, threeGreens)), NO_ERRORS);
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(pixelRgb(image.frames[0].surface, x, 0), (Rgb{0, 255, 0})) << x;
+
+    const std::pair<std::string, const char*> refused[] = {
+        {gif(4, threeGreens), "its data ends before its picture is complete"},
+        // Code 7 in place of 6: a string that is not yet made.
+        {gif(3, std::string("\xCC\x0B", 2)), "its picture is not LZW data"},
+    };
+    for (const auto& [bytes, reason] : refused)
+    {
+        Image broken;
+        EXPECT_EQ(load(broken, bytes), UNABLE_TO_OPEN_FILE) << reason;
+        EXPECT_NE(std::string(SDL_GetError()).find(reason), std::string::npos) << SDL_GetError();
     }
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -120,7 +121,10 @@ void Subprocess::pump(int timeoutMs)
         std::string& target = fds[i].fd == outFd ? out : err;
         if (n > 0)
         {
-            target.append(buffer, static_cast<size_t>(n));
+            const size_t got = static_cast<size_t>(n);
+            target.append(buffer, std::min(got, KEPT_BYTES - target.size()));
+            if (fds[i].fd == errFd)
+                errCount += got;
         }
         else if (n == 0 || errno != EINTR)
         {
@@ -195,6 +199,18 @@ bool Subprocess::waitForExit(int timeoutMs)
             return done;
         pump(std::min(left, 50));
     }
+}
+
+bool Subprocess::catches(int pid, int sig)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return ((std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1) != 0;
+    }
+    return false;
 }
 
 int Subprocess::run(const std::vector<std::string>& argv, int timeoutMs, std::string* output, const Environment& env)

@@ -1,14 +1,17 @@
 #ifndef SUBPROCESS_H
 #define SUBPROCESS_H
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A program run as a child process, as a player or a script would start it:
 // in a working directory of its own, with changes to the environment, its
-// standard output and standard error read through pipes. A child still
-// running when the object goes is killed.
+// standard output and standard error read through pipes. Of each stream
+// only the first KEPT_BYTES are kept, so that a program flooding one cannot
+// fill the test's memory. A child still running when the object goes is
+// killed.
 class Subprocess
 {
 public:
@@ -39,6 +42,14 @@ public:
     int exitCode() const { return code; }
     const std::string& output() const { return out; }
     const std::string& errors() const { return err; }
+    // All the bytes written to standard error, the ones not kept too.
+    size_t errorBytes() const { return errCount; }
+
+    static constexpr size_t KEPT_BYTES = 4 << 20;
+
+    // Whether the process has a handler of its own for the signal: the bit
+    // of the signal in the mask of caught signals that Linux shows.
+    static bool catches(int pid, int sig);
 
     // Runs a program to its end and returns its exit code (-1 when it had to
     // be killed after the time ran out); its output goes to output().
@@ -57,6 +68,7 @@ private:
     int code = -1;
     std::string out;
     std::string err;
+    size_t errCount = 0;
 };
 
 #endif
