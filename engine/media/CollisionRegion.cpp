@@ -53,8 +53,7 @@ private:
 };
 
 // The number of unit steps from 0 while below extent, kept within what a
-// long long counts (a walk that long ends at its first solid pair or is
-// clipped to a picture long before).
+// long long counts (the walk looks at runs of steps, not at each one).
 long long stepCount(double extent)
 {
     const double steps = std::ceil(extent);
@@ -243,8 +242,8 @@ std::vector<long long> CollisionRegion::distinctSteps(const CollisionRegion& oth
     for (long long i = 0; i < count;)
     {
         const std::pair<long long, long long> here = places(i);
-        if (inBox(here.first) && inBox(here.second) && (image == nullptr || onPicture(here.first)) &&
-            (other.image == nullptr || onPicture(here.second)))
+        // A box without a picture places every point in it at 0.
+        if (onPicture(here.first) && onPicture(here.second))
             steps.push_back(i);
         // Places only grow along the axis, so the steps placed as i is form
         // one run: strides that double find a step past it, halving then

@@ -30,9 +30,7 @@ void printOutOfBounds(const char* operation, const int& index)
               << StringUtility::intToString(index) << ")" << std::endl;
 }
 
-// Whether a surface carries its own alpha channel; such a surface blends per
-// pixel and cannot take a colour key. (Every draw sets per-surface alpha, so
-// the SDL_SRCALPHA flag alone does not tell.)
+// The reader of the format that the content tells.
 SDL_Surface* decode(PictureCheck::Format format, SDL_RWops* file)
 {
     switch (format)
@@ -48,6 +46,9 @@ SDL_Surface* decode(PictureCheck::Format format, SDL_RWops* file)
     }
 }
 
+// Whether a surface carries its own alpha channel; such a surface blends per
+// pixel and cannot take a colour key. (Every draw sets per-surface alpha, so
+// the SDL_SRCALPHA flag alone does not tell.)
 bool hasAlphaChannel(const SDL_Surface* s)
 {
     return (s->flags & SDL_SRCALPHA) != 0 && s->format->Amask != 0;

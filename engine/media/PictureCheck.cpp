@@ -285,7 +285,9 @@ long long gifPixels(GifCodes& codes, int codeSize, long long needed)
         if (previous >= 0 && nextEntry < MOST_ENTRIES)
         {
             lengths[static_cast<size_t>(nextEntry)] = lengths[static_cast<size_t>(previous)] + 1;
-            if (++nextEntry == 1 << size && size < 12)
+            // As SDL_image grows them: also at once from code sizes of 0
+            // and 1, whose first entry lies beyond their first codes.
+            if (++nextEntry >= 1 << size && size < 12)
                 ++size;
         }
         previous = code;

@@ -281,11 +281,12 @@ std::string keptPicture(const std::string& name)
 }
 
 // A GIF of width x 1 pixels of two colours, red and green, whose data blocks
-// hold the given bytes (codes of 3 bits from a code size of 2).
-std::string gif(char width, const std::string& data)
+// hold the given bytes (codes of 3 bits from the code size of 2 unless
+// another is given).
+std::string gif(char width, const std::string& data, char codeSize = 2)
 {
     return std::string("GIF89a") + width + std::string("\0\1\0\x80\0\0\xFF\0\0\0\xFF\0,\0\0\0\0", 17) + width +
-           std::string("\0\1\0\0\2", 5) + static_cast<char>(data.size()) + data + std::string("\0;", 2);
+           std::string("\0\1\0\0", 4) + codeSize + static_cast<char>(data.size()) + data + std::string("\0;", 2);
 }
 } // namespace
 
@@ -387,6 +388,13 @@ TEST_F(PictureCheckTest, AGifLoadsOnlyWhenItsCodesCompleteItsPicture)
     ASSERT_EQ(load(image, gif(3, threeGreens)), NO_ERRORS);
     for (int x = 0; x < 3; ++x)
         EXPECT_EQ(pixelRgb(image.frames[0].surface, x, 0), (Rgb{0, 255, 0})) << x;
+
+    // From a code size of 1 the codes grow to 3 bits with the first entry:
+    // clear (2), green, green, the two greens of that entry (4), the end (3).
+    Image small;
+    ASSERT_EQ(load(small, gif(4, std::string("\x16\x07", 2), 1)), NO_ERRORS);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(pixelRgb(small.frames[0].surface, x, 0), (Rgb{0, 255, 0})) << x;
 
     const std::pair<std::string, const char*> refused[] = {
         {gif(4, threeGreens), "its data ends before its picture is complete"},
